@@ -1,0 +1,135 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Scene;
+
+/// A scene object: a transform in a hierarchy, a layer, and its components.
+class Object final : public Entity {
+public:
+    explicit Object(std::string name = "Object");
+    ~Object() override;
+
+    std::string DisplayName() const override { return _name; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return _destroyed; }
+    Scene* GetScene() const;
+
+    // Transform. Rotation angles are degrees; 2D code turns about z.
+    glm::vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(glm::vec3 position);
+    glm::quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(glm::quat rotation);
+    glm::vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(glm::vec3 scale);
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 position);
+    glm::quat Rotation() const;
+    void SetRotation(glm::quat rotation);
+    float RotationZ() const;
+    void SetRotationZ(float degrees);
+    glm::mat4 LocalToWorld() const;
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+
+    // Hierarchy.
+    Object* Parent() const { return _parent; }
+    void SetParent(Object* parent, bool worldPositionStays = true);
+    size_t ChildCount() const { return _children.size(); }
+    Object& Child(size_t index) const { return *_children[index]; }
+    /// A descendant by a path of names separated by '/'; "" and "." are this object.
+    Object* Find(std::string_view path) const;
+    bool IsDescendantOf(const Object& ancestor) const;
+
+    // Components.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    /// Adds a component made elsewhere (content loading); wakes it if this object is live.
+    Component& Attach(std::unique_ptr<Component> component);
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : _children)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& child : _children) child->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Object* o = this; o; o = o->_parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    size_t ComponentCount() const { return _components.size(); }
+    Component& ComponentAt(size_t index) const { return *_components[index]; }
+
+private:
+    friend class World;
+    friend class Component;
+
+    void UpdateHierarchyActive();
+
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;  ///< Set once the object is placed in a live scene.
+    bool _destroyed = false;
+    bool _live = false;  ///< Part of a scene whose objects have woken.
+    glm::vec3 _localPosition{0};
+    glm::quat _localRotation{1, 0, 0, 0};
+    glm::vec3 _localScale{1};
+    Object* _parent = nullptr;
+    Scene* _scene = nullptr;  ///< Set on root objects; children ask their root.
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}
+
+}  // namespace Engine
