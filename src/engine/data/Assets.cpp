@@ -37,7 +37,7 @@ public:
         if (!node.IsScalar()) Detail::WrongKind(node, "an asset key");
         try {
             return Assets::Load(std::type_index(target), node.Text());
-        } catch (const ContentError& e) {
+        } catch (const MissingAsset& e) {
             throw ContentError(node, e.what());
         }
     }
@@ -57,7 +57,7 @@ Entry LoadData(const std::string& key, const TypeInfo& wanted) {
     std::string file = key + ".yaml";
     auto path = Content::Root() / file;
     if (!std::filesystem::exists(path))
-        throw ContentError(fmt::format("{}:0: no {} asset '{}'", file, wanted.Name(), key));
+        throw MissingAsset(fmt::format("no {} asset '{}'", wanted.Name(), key));
     Node source = Yaml::Load(path, file);
     if (!source.IsMap()) throw ContentError(source, "a data asset is a map with its 'type' and fields");
     const Node* typeNode = source.Find("type");
@@ -66,7 +66,7 @@ Entry LoadData(const std::string& key, const TypeInfo& wanted) {
     if (!type || type->Kind() != TypeKind::Asset)
         throw ContentError(*typeNode, fmt::format("unknown asset type '{}'", typeNode->Text()));
     if (!type->IsA(wanted))
-        throw ContentError(*typeNode, fmt::format("{} is not a {}", type->Name(), wanted.Name()));
+        throw MissingAsset(fmt::format("'{}' is a {}, not a {}", key, type->Name(), wanted.Name()));
     auto& loading = Shared().loading;
     if (std::find(loading.begin(), loading.end(), key) != loading.end())
         throw ContentError(source, fmt::format("asset '{}' refers to itself", key));
@@ -105,17 +105,17 @@ std::shared_ptr<void> Assets::Load(std::type_index type, std::string_view reques
     if (auto it = cache.entries.find(slot); it != cache.entries.end()) {
         if (!data) return it->second.asset;
         if (auto seen = AsBase(it->second, *described)) return seen;
-        throw ContentError(
-            fmt::format("{}.yaml:0: {} is not a {}", key, it->second.type->Name(), described->Name()));
+        throw MissingAsset(
+            fmt::format("'{}' is a {}, not a {}", key, it->second.type->Name(), described->Name()));
     }
     Entry entry;
     if (data) {
         entry = LoadData(key, *described);
     } else if (auto loader = cache.loaders.find(type); loader != cache.loaders.end()) {
         entry.asset = loader->second(key);
-        if (!entry.asset) throw ContentError(fmt::format("{}:0: no such asset", key));
+        if (!entry.asset) throw MissingAsset(fmt::format("no asset '{}'", key));
     } else {
-        throw ContentError(fmt::format("{}:0: nothing loads assets of this type", key));
+        throw MissingAsset(fmt::format("nothing loads assets like '{}'", key));
     }
     auto& stored = cache.entries[slot] = entry;
     return data ? AsBase(stored, *described) : stored.asset;

@@ -5,7 +5,15 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/data/Node.h"
+
 namespace Engine {
+
+/// Raised when no asset of the asked type exists under a key.
+class MissingAsset : public ContentError {
+public:
+    using ContentError::ContentError;
+};
 
 /// Shared assets by key (a path under the content folder without extension, such as
 /// "data/skills/fireball" or "art/chars/hero#idle_0"), loaded once and cached.
@@ -20,7 +28,8 @@ public:
     /// The loader for assets of one C++ type; it returns null or throws when the key is unknown.
     static void RegisterLoader(std::type_index type, Loader loader);
 
-    /// The asset of that type under a key; throws ContentError when there is none.
+    /// The asset of that type under a key. Throws MissingAsset when there is none, and
+    /// ContentError naming file and line when its file is faulty.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view key) {
         return std::static_pointer_cast<T>(Load(std::type_index(typeid(T)), key));

@@ -41,6 +41,11 @@ const std::string& ScalarText(const Node& node, std::string_view what) {
 
 // ---- Expansion: base templates merged in --------------------------------------------------
 
+std::string TemplateKey(std::string_view key) {
+    if (key.substr(0, TemplatesFolder.size()) == TemplatesFolder) key.remove_prefix(TemplatesFolder.size());
+    return std::string(key);
+}
+
 void MergeObject(Node& base, const Node& over);
 
 /// Field values: maps merge key by key, anything else replaces.
@@ -103,7 +108,14 @@ Node ExpandObject(const Node& description) {
     if (!description.IsMap()) throw ContentError(description, "an object is a map of its properties");
     Node result;
     if (const Node* base = description.Find("template")) {
-        auto source = Content::LoadTemplate(ScalarText(*base, "a template key"));
+        std::string key = TemplateKey(ScalarText(*base, "a template key"));
+        auto& expanding = Shared().expanding;
+        if (std::find(expanding.begin(), expanding.end(), key) != expanding.end())
+            throw ContentError(*base, fmt::format("template '{}' is its own base", key));
+        if (!Shared().templates.count(key) &&
+            !std::filesystem::exists(Content::Root() / (std::string(TemplatesFolder) + key + ".yaml")))
+            throw ContentError(*base, fmt::format("no template '{}'", key));
+        auto source = Content::LoadTemplate(key);
         result = source->Description();
         Node over = description;
         over.Remove("template");
@@ -120,11 +132,6 @@ Node ExpandObject(const Node& description) {
         }
     }
     return result;
-}
-
-std::string TemplateKey(std::string_view key) {
-    if (key.substr(0, TemplatesFolder.size()) == TemplatesFolder) key.remove_prefix(TemplatesFolder.size());
-    return std::string(key);
 }
 
 // ---- Building ------------------------------------------------------------------------------
@@ -221,7 +228,7 @@ public:
         const std::string& key = ScalarText(node, "an asset key");
         try {
             return Assets::Load(std::type_index(target), key);
-        } catch (const ContentError& e) {
+        } catch (const MissingAsset& e) {
             throw ContentError(node, e.what());
         }
     }
@@ -491,7 +498,7 @@ Object& CloneTree(const Object& source, Object* parent, CloneMap& clones) {
 Node LoadSceneFile(const std::string& name) {
     std::string file = "scenes/" + name + ".yaml";
     auto path = Content::Root() / file;
-    if (!std::filesystem::exists(path)) throw ContentError(file + ":0: no such scene");
+    if (!std::filesystem::exists(path)) throw MissingAsset(fmt::format("no scene '{}'", name));
     Node scene = Yaml::Load(path, file);
     if (scene.IsNull()) return scene;
     if (!scene.IsMap()) throw ContentError(scene, "a scene is a map with an 'objects' list");
@@ -556,10 +563,8 @@ std::shared_ptr<const Template> Content::LoadTemplate(std::string_view requested
     std::string key = TemplateKey(requested);
     if (auto it = state.templates.find(key); it != state.templates.end()) return it->second;
     std::string file = std::string(TemplatesFolder) + key + ".yaml";
-    if (std::find(state.expanding.begin(), state.expanding.end(), key) != state.expanding.end())
-        throw ContentError(file + ":1: template '" + key + "' is its own base");
     auto path = Root() / file;
-    if (!std::filesystem::exists(path)) throw ContentError(file + ":0: no such template '" + key + "'");
+    if (!std::filesystem::exists(path)) throw MissingAsset(fmt::format("no template '{}'", key));
     Node source = Yaml::Load(path, file);
     state.expanding.push_back(key);
     Node expanded;
