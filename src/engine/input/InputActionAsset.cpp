@@ -1,5 +1,7 @@
 #include "engine/input/InputActionAsset.h"
 
+#include "engine/data/Assets.h"
+
 #include <yaml-cpp/yaml.h>
 
 #include <cstdlib>
@@ -84,11 +86,6 @@ public:
     }
 };
 
-std::string ContentRoot() {
-    const char* root = std::getenv("MORVANTHEL_CONTENT");
-    return root && *root ? root : MORVANTHEL_SOURCE_DIR "/content";
-}
-
 }  // namespace
 
 std::shared_ptr<InputActionAsset> InputActionAsset::FromYaml(const std::string& text,
@@ -108,12 +105,7 @@ std::shared_ptr<InputActionAsset> InputActionAsset::FromYaml(const std::string& 
 }
 
 std::shared_ptr<InputActionAsset> InputActionAsset::Load(const std::string& key) {
-    std::string path = ContentRoot() + "/" + key + ".yaml";
-    std::ifstream in(path);
-    if (!in) throw ContentError(fmt::format("{}: cannot be read", key));
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromYaml(text.str(), key + ".yaml");
+    return Assets::Load<InputActionAsset>(key);
 }
 
 void InputActionAsset::Build() {
