@@ -26,7 +26,8 @@ std::vector<Step> ParseScript(const std::string& text) {
             std::string word;
             if (c == '"') {
                 size_t end = line.find('"', i + 1);
-                if (end == std::string::npos) throw std::runtime_error("line " + std::to_string(number) + ": unclosed quote");
+                if (end == std::string::npos)
+                    throw std::runtime_error("line " + std::to_string(number) + ": unclosed quote");
                 word = line.substr(i + 1, end - i - 1);
                 i = end + 1;
             } else {

@@ -9,7 +9,7 @@ namespace Morvanthel {
 /// the screen size, the seed and a fixed clock.
 struct BootOptions {
     glm::ivec2 screen{1280, 720};
-    uint64_t seed = 0;      ///< 0: seeded from the clock.
+    uint64_t seed = 0;        ///< 0: seeded from the clock.
     bool fixedClock = false;  ///< Exactly one logic frame per loop, however fast the machine.
     std::string program = "morvanthel";
 };
