@@ -644,7 +644,14 @@ void Content::BuildScene(Scene& scene, const std::string& name) {
 }
 
 void Content::InstallSceneLoader() {
-    World::Get().SetSceneLoader([](Scene& scene, const std::string& name) { BuildScene(scene, name); });
+    World::Get().SetSceneLoader([](Scene& scene, const std::string& name) {
+        // A faulty scene must not end the frame loop: it stays empty and the fault is logged.
+        try {
+            BuildScene(scene, name);
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        }
+    });
 }
 
 std::vector<std::string> Content::LoadAll() {

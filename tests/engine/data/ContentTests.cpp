@@ -117,6 +117,16 @@ TEST_F(ContentTest, ScenesLoadFromContentWithWiredActions) {
     EXPECT_TRUE(door.opened);
     button._onValue.Raise(5);
     EXPECT_EQ(door.codes, (std::vector<int>{5, 7})) << "the event's own argument, then the constant";
+
+    // A scene that is not there is logged, and the frame loop goes on.
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    World::Get().LoadScene("Nowhere");
+    World::Get().Frame();
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(World::Get().IsSceneLoaded("Nowhere"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "no scene 'Nowhere'");
 }
 
 TEST_F(ContentTest, DataAssetsLoadOnceByKeyAndAsTheirBase) {
@@ -128,6 +138,8 @@ TEST_F(ContentTest, DataAssetsLoadOnceByKeyAndAsTheirBase) {
     EXPECT_EQ(boss->_speed, 1.5f);
     EXPECT_EQ(boss->_squire, Assets::Load<Stats>("data/stats/squire"));
     EXPECT_EQ(Assets::KeyOf(knight.get()), "data/stats/knight");
+    ASSERT_TRUE(boss->_guard);
+    EXPECT_EQ(boss->_guard, Content::LoadTemplate("units/soldier")) << "templates are assets too";
     EXPECT_THROW(Assets::Load<BossStats>("data/stats/squire"), MissingAsset);
     EXPECT_THROW(Assets::Load<Stats>("data/stats/nobody"), MissingAsset);
 
