@@ -161,6 +161,7 @@ public:
         _scene = scene;
         Built& level = _built.emplace_back();
         level.rootOf.push_back(file);
+        _top = &level;
         return level;
     }
 

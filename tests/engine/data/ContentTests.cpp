@@ -109,7 +109,10 @@ TEST_F(ContentTest, ScenesLoadFromContentWithWiredActions) {
     Object& guard = *hall->Find("Guard");
     EXPECT_EQ(guard.Position(), glm::vec3(2, 3, 0));
     EXPECT_EQ(guard.Find("Gun")->GetComponent<Gun>()->_damage, 9) << "a scene overrides a nested template";
-    EXPECT_EQ(journal.front(), "awake Door->Muzzle") << "a scene path reaches into a later instance";
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake Door->Muzzle", "awake Guard->Door",
+                                                 "awake Body->Guard", "awake Gun muzzle=Muzzle owner=Guard"}))
+        << "a scene path reaches into a later instance; an override written in the scene starts from the "
+           "scene";
 
     auto& door = *hall->Find("Door")->GetComponent<Door>();
     auto& button = *hall->Find("Panel")->GetComponent<Button>();
