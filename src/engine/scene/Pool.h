@@ -40,7 +40,8 @@ public:
     }
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
-    ~ObjectPool() { Clear(); }
+    /// Items still idle are left to whoever owns them (a scene object dies with its scene).
+    ~ObjectPool() = default;
 
     /// An idle item, or a new one; runs `onTake` on it.
     T Take() {
@@ -102,7 +103,7 @@ void TakePooled(Object* object);
 void ReleasePooled(Object* object, Object* home);
 void DestroyPooled(Object* object);
 inline Object* PooledObject(Object* item) { return item; }
-inline Object* PooledObject(Component* item) { return item ? &item->GetObject() : nullptr; }
+inline Object* PooledObject(Engine::Component* item) { return item ? &item->GetObject() : nullptr; }
 }  // namespace Detail
 
 /// Settings for a pool of scene objects, or of components on them, made by a factory (usually
