@@ -1,4 +1,5 @@
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioTypes.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
