@@ -25,4 +25,7 @@ public:
     static constexpr int DefaultSampleRate = 48000;
 };
 
+/// Registers the audio components and assets with the type registry.
+void RegisterAudioTypes();
+
 }  // namespace Engine

@@ -1,5 +1,4 @@
-#include "engine/audio/AudioTypes.h"
-
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
