@@ -118,3 +118,16 @@ TEST(DebugProfileTest, ColourTextRoundsEachChannel) {
     auto profile = Profile("Camera", true, {0, 0, 1, 1});
     EXPECT_EQ(profile->GetPrefix(), "<Color=#0000FFFF><b>Camera</b></color>: ");
 }
+
+TEST(GroupedLogTest, TheShippedProfileSetCoversEveryGroup) {
+    RegisterFoundationTypes();
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
+    LogCapture log;
+    Log::LoadDebugProfile();
+    EXPECT_TRUE(log.entries.empty()) << log.entries[0].message;
+    for (int group = 0; group <= static_cast<int>(DebugGroup::Effects); ++group) {
+        auto* field = Log::Profiles()->Field(static_cast<DebugGroup>(group));
+        ASSERT_TRUE(field && *field) << GroupName(static_cast<DebugGroup>(group));
+        EXPECT_EQ((*field)->GetPrefix().find("<Color=#"), 0u);
+    }
+}
