@@ -35,6 +35,9 @@ public:
     }
     std::shared_ptr<void> LoadAsset(const Node& node, const std::type_info& target) override {
         if (!node.IsScalar()) Detail::WrongKind(node, "an asset key");
+        auto& loading = Shared().loading;
+        if (std::find(loading.begin(), loading.end(), node.Text()) != loading.end())
+            throw ContentError(node, fmt::format("asset '{}' refers to itself", node.Text()));
         try {
             return Assets::Load(std::type_index(target), node.Text());
         } catch (const MissingAsset& e) {
