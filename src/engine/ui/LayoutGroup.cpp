@@ -47,8 +47,7 @@ glm::vec2 PreferredSizeOf(const Object& object, float availableWidth) {
         }
     }
     if (auto* rect = object.GetComponent<RectTransform>()) {
-        glm::vec2 current = rect->LayoutRect().size;
-        if (current == glm::vec2(0) && rect->AnchorMin() == rect->AnchorMax()) current = rect->SizeDelta();
+        glm::vec2 current = rect->AnchorMin() == rect->AnchorMax() ? rect->SizeDelta() : rect->LayoutRect().size;
         if (size.x < 0) size.x = current.x;
         if (size.y < 0) size.y = current.y;
     }
@@ -148,8 +147,7 @@ void LayoutGroup::Arrange(Rect area) const {
     std::vector<glm::vec2> sizes;
     float mainTotal = 0, flexTotal = 0;
     for (RectTransform* child : children) {
-        glm::vec2 size = child->LayoutRect().size;
-        if (size == glm::vec2(0) && child->AnchorMin() == child->AnchorMax()) size = child->SizeDelta();
+        glm::vec2 size = child->Compute(area).size;
         glm::vec2 preferred =
             PreferredSizeOf(child->GetObject(), vertical && _controlWidth ? inner.size.x : 0);
         if (vertical) {
