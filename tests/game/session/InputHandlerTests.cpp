@@ -2,6 +2,7 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputTypes.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/input/VirtualGamepad.h"
 #include "engine/scene/Object.h"
@@ -28,6 +29,8 @@ struct InputHandlerTest : ::testing::Test {
 
     void SetUp() override {
         World::Shutdown();
+        RegisterInputTypes();
+        RegisterInputHandlerTypes();
         Input::Reset();
         Input::PumpEvents();
         Input::Reset();
