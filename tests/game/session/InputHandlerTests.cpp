@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/Content.h"
+
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputTypes.h"
@@ -48,20 +53,6 @@ struct InputHandlerTest : ::testing::Test {
     static void Frame() {
         Input::PumpEvents();
         World::Get().Frame();
-    }
-    /// The scene's player input, wired to the handler's operations as content wires it.
-    PlayerInput& WirePlayerInput() {
-        auto& input = object->AddComponent<PlayerInput>();
-        input.SetActions(handler->InputAsset);
-        using Method = void (InputHandler::*)(const InputActionContext&);
-        const std::pair<const char*, Method> wiring[] = {{"Move", &InputHandler::Move},
-                                                         {"Fire", &InputHandler::Fire},
-                                                         {"Run", &InputHandler::Run},
-                                                         {"Jump", &InputHandler::Home},
-                                                         {"MenuOk", &InputHandler::MenuOk}};
-        for (auto [action, method] : wiring) input.ActionEvent(action).Add(handler, method);
-        input.ControlsChanged().Add(handler, &InputHandler::NewDeviceDetected);
-        return input;
     }
 };
 
@@ -153,34 +144,83 @@ TEST_F(InputHandlerTest, EnablingLooksUpActionsAndEnablesOnlyMoveAndAim) {
     EXPECT_EQ(bare.Aiming(), glm::vec2(0));
 }
 
-TEST_F(InputHandlerTest, GamepadPlayReachesTheListsThroughPlayerInput) {
-    auto& input = WirePlayerInput();
-    object->SetActive(true);
-    handler->_run.Add(listener, &Listener::OnButton);
-    handler->_move.Add(listener, &Listener::OnVector);
-    Listener& fire = object->AddComponent<Listener>();
-    handler->_fire.Add(&fire, &Listener::OnButton);
-    handler->MouseInUse = true;
+/// A content folder with one player template wired as a scene wires it, removed afterwards.
+class ScratchContent {
+public:
+    ScratchContent() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "input-XXXXXX").string();
+        _root = mkdtemp(pattern.data());
+        Write("data/input/pad.yaml", R"(type: InputActionAsset
+schemes:
+  - {name: MouseKeyboard, devices: [keyboard, mouse]}
+  - {name: Gamepad, devices: [gamepad]}
+maps:
+  - name: Player
+    actions:
+      - {name: Move, type: Vector2, bindings: [{scheme: Gamepad, path: gamepad/leftstick}]}
+      - {name: Run, bindings: [{scheme: Gamepad, path: gamepad/a}]}
+      - {name: Fire, bindings: [{scheme: Gamepad, path: gamepad/righttrigger}]}
+)");
+        Write("templates/player.yaml", R"(name: Player
+components:
+  InputHandler:
+    InputAsset: data/input/pad
+  PlayerInput:
+    _actions: data/input/pad
+    _defaultMap: Player
+    _actionEvents:
+      - {actionName: Move, event: [{target: ".:InputHandler", call: Move}]}
+      - {actionName: Run, event: [{target: ".:InputHandler", call: Run}]}
+      - {actionName: Player/Fire, event: [{target: ".:InputHandler", call: Fire}]}
+    _controlsChanged: [{target: ".:InputHandler", call: NewDeviceDetected}]
+)");
+        Content::SetRoot(_root);
+    }
+    ~ScratchContent() { std::filesystem::remove_all(_root); }
+
+private:
+    void Write(const std::string& path, const char* text) {
+        std::filesystem::create_directories((_root / path).parent_path());
+        std::ofstream(_root / path) << text;
+    }
+    std::filesystem::path _root;
+};
+
+TEST_F(InputHandlerTest, GamepadPlayReachesTheListsThroughContentWiring) {
+    ScratchContent content;
+    Object& player = Content::Instantiate("player");
+    auto* wired = player.GetComponent<InputHandler>();
+    ASSERT_TRUE(wired);
+    Listener& run = player.AddComponent<Listener>();
+    Listener& fire = player.AddComponent<Listener>();
+    wired->_run.Add(&run, &Listener::OnButton);
+    wired->_move.Add(&run, &Listener::OnVector);
+    wired->_fire.Add(&fire, &Listener::OnButton);
+    wired->MouseInUse = true;
 
     VirtualGamepad pad;
     ASSERT_TRUE(pad.Attach());
     Frame();
     pad.SetButton(GamepadButton::A, true);
     Frame();
-    EXPECT_EQ(input.CurrentControlScheme(), "Gamepad");
-    EXPECT_FALSE(handler->MouseInUse);
-    EXPECT_TRUE(handler->RunAction->IsPressed());
+    EXPECT_FALSE(wired->MouseInUse) << "the scheme change reached the handler";
+    EXPECT_TRUE(wired->RunAction->IsPressed());
     pad.SetButton(GamepadButton::A, false);
     pad.SetAxis(GamepadAxis::RightTrigger, 0.3f);  // short of the press point
     Frame();
     pad.SetAxis(GamepadAxis::RightTrigger, 0);
     pad.SetStick(0, {1, 0});
     Frame();
-    EXPECT_EQ(listener->buttons, (std::vector<bool>{true, false}));
+    EXPECT_EQ(run.buttons, (std::vector<bool>{true, false}));
     EXPECT_TRUE(fire.buttons.empty()) << "a press that never performs delivers nothing";
-    ASSERT_FALSE(listener->vectors.empty());
-    EXPECT_GT(listener->vectors.back().x, 0.99f);
-    EXPECT_GT(handler->Movement().x, 0.99f);
+    ASSERT_FALSE(run.vectors.empty());
+    EXPECT_GT(run.vectors.back().x, 0.99f);
+    EXPECT_GT(wired->Movement().x, 0.99f);
+    pad.SetAxis(GamepadAxis::RightTrigger, 1);
+    Frame();
+    pad.SetAxis(GamepadAxis::RightTrigger, 0);
+    Frame();
+    EXPECT_EQ(fire.buttons, (std::vector<bool>{true, false})) << "a map-qualified action name is wired too";
 }
 
 TEST_F(InputHandlerTest, RumbleEndsAtZeroAndDoesNothingWithoutGamepad) {
