@@ -75,8 +75,11 @@ void InputState::Feed(const SDL_Event& event) {
             GamepadAxisEvent(event.caxis);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                screenSize = {float(event.window.data1), float(event.window.data2)};
+            if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window, &w, &h);
+                if (w > 0 && h > 0) screenSize = {float(w), float(h)};
+            }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Keys released while another window has focus never reach us.
                 for (auto& [code, key] : keys) key.Release();

@@ -1,13 +1,7 @@
 #include "engine/input/InputActionAsset.h"
 
 #include "engine/data/Assets.h"
-
-#include <yaml-cpp/yaml.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
+#include "engine/data/Yaml.h"
 #include "engine/input/Input.h"
 
 namespace Engine {
@@ -53,28 +47,6 @@ bool InputActionMap::Enabled() const {
 
 namespace {
 
-/// Turns a YAML document into a Node that remembers file and line.
-Node ToNode(const YAML::Node& yaml, const std::shared_ptr<const std::string>& file) {
-    Node node;
-    switch (yaml.Type()) {
-        case YAML::NodeType::Scalar:
-            node = Node::Scalar(yaml.Scalar(), yaml.Tag() == "!");
-            break;
-        case YAML::NodeType::Sequence:
-            node = Node::List();
-            for (auto& item : yaml) node.Push(ToNode(item, file));
-            break;
-        case YAML::NodeType::Map:
-            node = Node::Map();
-            for (auto& item : yaml) node.Set(item.first.Scalar(), ToNode(item.second, file));
-            break;
-        default:
-            break;
-    }
-    node.SetSource(file, yaml.Mark().line + 1);
-    return node;
-}
-
 /// Bindings name no scene objects or other assets.
 class PlainRead : public ReadContext {
 public:
@@ -90,14 +62,8 @@ public:
 
 std::shared_ptr<InputActionAsset> InputActionAsset::FromYaml(const std::string& text,
                                                              const std::string& file) {
-    auto name = std::make_shared<const std::string>(file);
-    YAML::Node yaml;
-    try {
-        yaml = YAML::Load(text);
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
-    }
-    Node node = ToNode(yaml, name);
+    Node node = Yaml::Parse(text, file);
+    if (node.IsMap()) node.Remove("type");
     auto asset = std::make_shared<InputActionAsset>();
     PlainRead context;
     TypeRegistry::Of<InputActionAsset>().Read(asset.get(), node, context);

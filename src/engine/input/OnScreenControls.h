@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/render/Types.h"
+#include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -31,10 +31,10 @@ protected:
     template <class Inside>
     bool Grab(Inside&& inside);
 
-    std::string _control;     ///< Name read by bindings.
-    glm::vec2 _center{0.5f};  ///< Share of the screen from the lower-left corner.
-    float _radius = 0.1f;     ///< Share of the screen's shorter side.
-    Color _color{1, 1, 1, 0.35f};
+    std::string _control;              ///< Name read by bindings.
+    glm::vec2 _center{0.5f};           ///< Share of the screen from the lower-left corner.
+    float _radius = 0.1f;              ///< Share of the screen's shorter side.
+    glm::vec4 _color{1, 1, 1, 0.35f};  ///< Straight-alpha RGBA.
     bool _hasFinger = false;
     int64_t _touchId = 0, _fingerId = 0;
 };
@@ -54,7 +54,8 @@ protected:
 
 private:
     bool _floating = false;
-    Rect _area{{0, 0}, {0.5f, 1}};  ///< Where a floating stick takes fingers, in screen shares.
+    glm::vec2 _areaMin{0, 0};  ///< Where a floating stick takes fingers, in screen shares.
+    glm::vec2 _areaSize{0.5f, 1};
     glm::vec2 _origin{0};
     glm::vec2 _value{0};
 };

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/InputTypes.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
 
@@ -13,6 +14,7 @@ struct InputFixture : ::testing::Test {
 
     void SetUp() override {
         Engine::World::Shutdown();
+        Engine::RegisterInputTypes();
         Engine::Input::Reset();
         Engine::Input::Attach();
         Engine::Input::PumpEvents();  // Drop whatever an earlier test left queued.
