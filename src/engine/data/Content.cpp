@@ -161,6 +161,7 @@ public:
         _scene = scene;
         Built& level = _built.emplace_back();
         level.rootOf.push_back(file);
+        _top = &level;
         return level;
     }
 
@@ -644,7 +645,14 @@ void Content::BuildScene(Scene& scene, const std::string& name) {
 }
 
 void Content::InstallSceneLoader() {
-    World::Get().SetSceneLoader([](Scene& scene, const std::string& name) { BuildScene(scene, name); });
+    World::Get().SetSceneLoader([](Scene& scene, const std::string& name) {
+        // A faulty scene must not end the frame loop: it stays empty and the fault is logged.
+        try {
+            BuildScene(scene, name);
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        }
+    });
 }
 
 std::vector<std::string> Content::LoadAll() {

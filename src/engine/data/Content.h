@@ -64,7 +64,7 @@ public:
 
     /// Fills a scene from content/scenes/<name>.yaml (a map with an `objects:` list).
     static void BuildScene(Scene& scene, const std::string& name);
-    /// Makes World::LoadScene build scenes from content.
+    /// Makes World::LoadScene build scenes from content; a faulty scene is logged and left empty.
     static void InstallSceneLoader();
 
     /// Parses and checks every template, data asset and scene without waking anything;

@@ -39,7 +39,7 @@ public:
     float EndTime() const;
 
 private:
-    std::vector<Keyframe> _keys;  ///< Sorted by time.
+    std::vector<Keyframe> _keys;  ///< Sorted by time; content lists them in time order.
     bool _linear = false;
 };
 

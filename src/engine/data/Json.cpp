@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_set>
+
 #include "engine/data/Assets.h"
 
 namespace Engine {
@@ -49,12 +51,14 @@ private:
             return Fail(fmt::format("nesting deeper than {} levels", Json::MaxDepth));
         _stack.push_back(std::move(container));
         _keys.emplace_back();
+        _seen.emplace_back();
         return true;
     }
     bool Close() {
         Node done = std::move(_stack.back());
         _stack.pop_back();
         _keys.pop_back();
+        _seen.pop_back();
         return Value(std::move(done));
     }
     bool Value(Node value) {
@@ -65,10 +69,10 @@ private:
         Node& top = _stack.back();
         if (top.IsList())
             top.Push(std::move(value));
-        else if (top.Find(_keys.back()))
+        else if (!_seen.back().insert(_keys.back()).second)
             return Fail(fmt::format("duplicate key \"{}\"", _keys.back()));
         else
-            top.Set(_keys.back(), std::move(value));
+            top.Append(std::move(_keys.back()), std::move(value));
         return true;
     }
     bool Fail(std::string message) {
@@ -78,6 +82,7 @@ private:
 
     std::vector<Node> _stack;
     std::vector<std::string> _keys;
+    std::vector<std::unordered_set<std::string>> _seen;  ///< Keys of each open object.
 };
 
 /// True for text that follows the JSON number grammar.

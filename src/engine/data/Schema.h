@@ -309,10 +309,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static std::string_view Name() { return "integer"; }
     static void Read(T& v, const Node& n, ReadContext&) {
         if (n.IsNull()) return;  // a null leaves the value as it was
+        constexpr auto max = std::min<unsigned long long>(std::numeric_limits<T>::max(),
+                                                          std::numeric_limits<long long>::max());
         v = static_cast<T>(Detail::ReadInteger(n, static_cast<long long>(std::numeric_limits<T>::min()),
-                                               static_cast<long long>(std::numeric_limits<T>::max())));
+                                               static_cast<long long>(max)));
     }
-    static void Write(const T& v, Node& out, WriteContext&) { Detail::WriteNumber(out, double(v), false); }
+    static void Write(const T& v, Node& out, WriteContext&) { out = Node::Scalar(fmt::format("{}", +v)); }
 };
 
 template <class T>

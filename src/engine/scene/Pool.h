@@ -58,7 +58,7 @@ public:
         }
         if (!found) {
             item = _settings.create();
-            ++_count;
+            if (PoolItemAlive(item)) ++_count;
         }
         if (_settings.onTake) _settings.onTake(item);
         return item;
@@ -67,6 +67,10 @@ public:
     /// Gives an item back: `onRelease`, then kept idle or destroyed. Giving the same item back
     /// twice is not detected.
     void Release(T item) {
+        if (!PoolItemAlive(item)) {  // destroyed while in use: nothing left to keep
+            --_count;
+            return;
+        }
         if (_settings.onRelease) _settings.onRelease(item);
         if (static_cast<int>(_idle.size()) < _settings.maxIdle) {
             _idle.push_back(std::move(item));

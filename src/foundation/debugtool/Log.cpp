@@ -2,13 +2,29 @@
 
 #include <stdexcept>
 
+#include "engine/data/Assets.h"
 #include "engine/host/Log.h"
 #include "foundation/debugtool/DebugProfile.h"
 
 namespace DebugTool {
 namespace {
+/// Resources are data assets in the content's data folder.
+constexpr std::string_view ResourceFolder = "data/";
+
+std::shared_ptr<DebugProfiles> LoadResource(std::string_view name) {
+    try {
+        return Engine::Assets::Load<DebugProfiles>(std::string(ResourceFolder) + std::string(name));
+    } catch (const Engine::MissingAsset&) {
+        return nullptr;
+    } catch (const std::exception& e) {
+        // A broken file must not take every diagnostic line down with it.
+        Engine::Log::Error(e.what());
+        return nullptr;
+    }
+}
+
 Log::ResourceSource& Source() {
-    static Log::ResourceSource source;
+    static Log::ResourceSource source = LoadResource;
     return source;
 }
 }  // namespace

@@ -35,7 +35,7 @@ public:
 
     /// Loads the profile set from the resources, or makes a default one when there is none.
     static void LoadDebugProfile();
-    /// Where `LoadDebugProfile` looks; the content system sets it at start-up.
+    /// Where `LoadDebugProfile` looks: the data asset "data/DebugProfiles" unless replaced.
     static void SetResourceSource(ResourceSource source);
     /// The profile set in use (null until the first message or load).
     static std::shared_ptr<DebugProfiles> Profiles();

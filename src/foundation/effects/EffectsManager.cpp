@@ -1,5 +1,6 @@
 #include "foundation/effects/EffectsManager.h"
 
+#include "engine/data/Content.h"
 #include "engine/scene/World.h"
 #include "foundation/debugtool/Log.h"
 #include "foundation/effects/EffectData.h"
@@ -9,17 +10,44 @@
 namespace Effects {
 namespace {
 
+void LogEffects(const std::string& line) {
+    DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Effects, line);
+}
+
+/// Builds the template under the parent at the parent's origin, a frame after being asked, as
+/// an asset load would finish; a template that cannot be built gives null and a log line.
+Engine::Task<Engine::Ref<Engine::Object>> InstantiateTemplate(std::string key,
+                                                              Engine::Ref<Engine::Object> parent) {
+    co_await Engine::NextFrame();
+    auto* home = parent.Get();
+    if (!home) co_return Engine::Ref<Engine::Object>();
+    try {
+        Engine::Object& instance = Engine::Content::Instantiate(key, home);
+        instance.SetLocalPosition(glm::vec3(0));
+        co_return Engine::Ref<Engine::Object>(instance);
+    } catch (const std::exception& e) {
+        LogEffects(fmt::format("Failed to load effect template {}: {}", key, e.what()));
+        co_return Engine::Ref<Engine::Object>();
+    }
+}
+
+EffectsManager::TemplateLoader DefaultLoader() {
+    return [](const std::string& key, Engine::Object& parent) {
+        return InstantiateTemplate(key, Engine::Ref<Engine::Object>(parent));
+    };
+}
+EffectsManager::Cloner DefaultCloner() {
+    return [](const Engine::Object& prototype, Engine::Object* parent) {
+        return &Engine::Content::Clone(prototype, parent);
+    };
+}
 EffectsManager::TemplateLoader& Loader() {
-    static EffectsManager::TemplateLoader loader;
+    static EffectsManager::TemplateLoader loader = DefaultLoader();
     return loader;
 }
 EffectsManager::Cloner& Copier() {
-    static EffectsManager::Cloner cloner;
+    static EffectsManager::Cloner cloner = DefaultCloner();
     return cloner;
-}
-
-void LogEffects(const std::string& line) {
-    DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Effects, line);
 }
 
 /// The release action handed to a spawned object: back to its pool, or just hidden when the
@@ -47,8 +75,10 @@ void EffectsManager::Describe(Engine::Schema<EffectsManager>& type) {
         .Field("_scoreEffect", &EffectsManager::_scoreEffect);
 }
 
-void EffectsManager::SetTemplateLoader(TemplateLoader loader) { Loader() = std::move(loader); }
-void EffectsManager::SetCloner(Cloner cloner) { Copier() = std::move(cloner); }
+void EffectsManager::SetTemplateLoader(TemplateLoader loader) {
+    Loader() = loader ? std::move(loader) : DefaultLoader();
+}
+void EffectsManager::SetCloner(Cloner cloner) { Copier() = cloner ? std::move(cloner) : DefaultCloner(); }
 
 void EffectsManager::Start() { Run(SetUp()); }
 

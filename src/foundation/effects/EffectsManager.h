@@ -57,6 +57,8 @@ public:
     static void SpawnScoreEffect(int score, glm::vec3 position, Engine::Ref<Engine::Object> parent,
                                  bool critical, int rank);
 
+    /// Replace how prototypes are made and copied; an empty function restores the default
+    /// (build the template from content a frame after asking, copy with its references).
     static void SetTemplateLoader(TemplateLoader loader);
     static void SetCloner(Cloner cloner);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/text/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
@@ -9,6 +10,7 @@ namespace Effects {
 
 void ScoreEffectObject::Describe(Engine::Schema<ScoreEffectObject>& type) {
     type.Field("_killTime", &ScoreEffectObject::_killTime)
+        .Field("_scoreText", &ScoreEffectObject::_scoreText)
         .Field("_speed", &ScoreEffectObject::_speed)
         .Operation("OnKill", &ScoreEffectObject::OnKill);
 }
@@ -25,7 +27,17 @@ void ScoreEffectObject::Initialize(int score, glm::vec3 position, KillAction onK
     ShowLabel();
 }
 
-void ScoreEffectObject::ShowLabel() {}
+Engine::WorldText* ScoreEffectObject::Label() {
+    if (auto* label = _scoreText.Get()) return label;
+    return GetObject().GetComponentInChildren<Engine::WorldText>(true);
+}
+
+void ScoreEffectObject::ShowLabel() {
+    auto* label = Label();
+    if (!label) return;
+    label->SetText(_text);
+    label->SetColor(Engine::Color{1, 1, 1, _alpha});
+}
 
 void ScoreEffectObject::OnKill() {
     if (_onKill) _onKill();

@@ -6,6 +6,10 @@
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class WorldText;
+}  // namespace Engine
+
 namespace Effects {
 
 /// A rising, fading number for damage and points, taken from the score pool.
@@ -35,8 +39,11 @@ protected:
 
 private:
     void ShowLabel();
+    /// `_scoreText`, or else the first world text on the popup or its children.
+    Engine::WorldText* Label();
 
     float _killTime = DefaultKillTime;
+    Engine::Ref<Engine::WorldText> _scoreText;
     float _speed = 0;  ///< Distance per frame along the popup's own up axis.
     KillAction _onKill;
     float _timer = 0;

@@ -109,7 +109,10 @@ TEST_F(ContentTest, ScenesLoadFromContentWithWiredActions) {
     Object& guard = *hall->Find("Guard");
     EXPECT_EQ(guard.Position(), glm::vec3(2, 3, 0));
     EXPECT_EQ(guard.Find("Gun")->GetComponent<Gun>()->_damage, 9) << "a scene overrides a nested template";
-    EXPECT_EQ(journal.front(), "awake Door->Muzzle") << "a scene path reaches into a later instance";
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake Door->Muzzle", "awake Guard->Door",
+                                                 "awake Body->Guard", "awake Gun muzzle=Muzzle owner=Guard"}))
+        << "a scene path reaches into a later instance; an override written in the scene starts from the "
+           "scene";
 
     auto& door = *hall->Find("Door")->GetComponent<Door>();
     auto& button = *hall->Find("Panel")->GetComponent<Button>();
@@ -117,6 +120,16 @@ TEST_F(ContentTest, ScenesLoadFromContentWithWiredActions) {
     EXPECT_TRUE(door.opened);
     button._onValue.Raise(5);
     EXPECT_EQ(door.codes, (std::vector<int>{5, 7})) << "the event's own argument, then the constant";
+
+    // A scene that is not there is logged, and the frame loop goes on.
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    World::Get().LoadScene("Nowhere");
+    World::Get().Frame();
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(World::Get().IsSceneLoaded("Nowhere"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "no scene 'Nowhere'");
 }
 
 TEST_F(ContentTest, DataAssetsLoadOnceByKeyAndAsTheirBase) {
@@ -128,6 +141,8 @@ TEST_F(ContentTest, DataAssetsLoadOnceByKeyAndAsTheirBase) {
     EXPECT_EQ(boss->_speed, 1.5f);
     EXPECT_EQ(boss->_squire, Assets::Load<Stats>("data/stats/squire"));
     EXPECT_EQ(Assets::KeyOf(knight.get()), "data/stats/knight");
+    ASSERT_TRUE(boss->_guard);
+    EXPECT_EQ(boss->_guard, Content::LoadTemplate("units/soldier")) << "templates are assets too";
     EXPECT_THROW(Assets::Load<BossStats>("data/stats/squire"), MissingAsset);
     EXPECT_THROW(Assets::Load<Stats>("data/stats/nobody"), MissingAsset);
 

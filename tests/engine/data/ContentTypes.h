@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Content.h"
 #include "engine/data/Schema.h"
 #include "engine/scene/World.h"
 
@@ -19,8 +20,12 @@ struct Stats {
 struct BossStats : Stats {
     std::string _title;
     std::shared_ptr<Stats> _squire;
+    std::shared_ptr<const Engine::Template> _guard;
     static void Describe(Engine::Schema<BossStats>& type) {
-        type.Base<Stats>().Field("_title", &BossStats::_title).Field("_squire", &BossStats::_squire);
+        type.Base<Stats>()
+            .Field("_title", &BossStats::_title)
+            .Field("_squire", &BossStats::_squire)
+            .Field("_guard", &BossStats::_guard);
     }
 };
 

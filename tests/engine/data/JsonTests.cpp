@@ -45,7 +45,25 @@ struct Progress : Slot {
     }
 };
 
+struct Stamp {
+    int64_t query_time = 0;
+    uint8_t small = 0;
+    static void Describe(Schema<Stamp>& type) {
+        type.Field("query_time", &Stamp::query_time).Field("small", &Stamp::small);
+    }
+};
+
 }  // namespace
+
+TEST(Json, WholeNumbersAreExactAndRangeChecked) {
+    Stamp stamp;
+    ASSERT_EQ(FromJson(R"({"query_time": 9007199254740993, "small": 255})", stamp), std::nullopt);
+    EXPECT_EQ(stamp.query_time, 9007199254740993) << "beyond what a double holds";
+    EXPECT_EQ(ToJson(stamp), R"({"query_time":9007199254740993,"small":255})");
+    for (const char* text : {R"({"small": 256})", R"({"small": -1})", R"({"small": 1.5})",
+                             R"({"query_time": 9223372036854775808})"})
+        EXPECT_NE(FromJson(text, stamp), std::nullopt) << text;
+}
 
 TEST(Json, RecordsWriteDeclaredFieldsInOrderBaseFirstAndReadBack) {
     Progress p;

@@ -167,6 +167,7 @@ TEST_F(ActionTest, ContentFaultsNameFileAndLine) {
 }
 
 TEST_F(ActionTest, ShippedBindingsLoadWithTheActionsTheGameLooksUp) {
+    TypeRegistry::Asset<InputActionAsset>("InputActionAsset");
     struct File {
         const char* key;
         std::vector<const char*> actions;

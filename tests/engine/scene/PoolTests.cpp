@@ -102,4 +102,13 @@ TEST_F(PoolTest, SceneObjectsAreActivatedParkedAndForgottenWhenDestroyed) {
     Ref<Object> fresh = pool.Take();
     EXPECT_TRUE(fresh.IsAlive());
     EXPECT_EQ(made, 3) << "a dead idle item is not handed out";
+
+    Ref<Object> other = pool.Take();
+    Destroy(*fresh);  // dies while in use
+    world.Frame();
+    pool.Release(fresh);
+    pool.Release(other);
+    world.Frame();
+    EXPECT_TRUE(other.IsAlive()) << "the dead one took no idle place";
+    EXPECT_EQ(pool.CountAll(), 1);
 }

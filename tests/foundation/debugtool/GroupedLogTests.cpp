@@ -2,7 +2,9 @@
 
 #include <regex>
 
+#include "engine/data/Content.h"
 #include "engine/scene/World.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/LogCapture.h"
 #include "foundation/debugtool/DebugProfile.h"
 #include "foundation/debugtool/Log.h"
@@ -24,6 +26,8 @@ const std::string Creator = "<Color=#FF00FF><b>Velkari Debug Tool</b></color>";
 }  // namespace
 
 TEST(GroupedLogTest, WithoutResourceTheDefaultSetIsMadeAndEveryGroupPrints) {
+    RegisterFoundationTypes();
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/tests/foundation/fixtures/no-content");
     LogCapture log;
     Log::DebugMessage(DebugGroup::Effects, "Missing scoreEffect!");
     ASSERT_EQ(log.entries.size(), 3u);
@@ -61,15 +65,8 @@ TEST(GroupedLogTest, WithoutResourceTheDefaultSetIsMadeAndEveryGroupPrints) {
 }
 
 TEST(GroupedLogTest, ProfilesFromTheResourceSwitchGroupsAndCarrySenders) {
-    auto profiles = std::make_shared<DebugProfiles>();
-    profiles->_effects = Profile("Effects", true, {1, 0, 1, 1});
-    profiles->_actor = Profile("Actor", false, {0, 1, 0, 1});
-    std::string asked;
-    Log::SetResourceSource([&](std::string_view name) {
-        asked = name;
-        return profiles;
-    });
-
+    RegisterFoundationTypes();
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/tests/foundation/fixtures/content");
     Engine::World::Get().LoadSceneNow("Test");
     auto& sender = Engine::World::Get().CreateObject("Spark");
     auto& gone = Engine::World::Get().CreateObject("Ash");
@@ -82,7 +79,6 @@ TEST(GroupedLogTest, ProfilesFromTheResourceSwitchGroupsAndCarrySenders) {
     Log::DebugMessage(DebugGroup::Actor, "hidden too", &sender);
     Log::DebugMessage(DebugGroup::Effects, "Missing scoreEffect!", &sender);
     Log::DebugMessage(DebugGroup::Effects, "late", goneRef);
-    EXPECT_EQ(asked, "DebugProfiles");
     ASSERT_EQ(log.entries.size(), 2u) << "no creation lines, nothing from the switched-off group";
     EXPECT_EQ(log.entries[0].message, "<Color=#FF00FFFF><b>Effects</b></color>: Missing scoreEffect!");
     EXPECT_EQ(log.entries[0].context, "Spark");
@@ -93,7 +89,7 @@ TEST(GroupedLogTest, ProfilesFromTheResourceSwitchGroupsAndCarrySenders) {
     Log::DebugMessage(DebugGroup::Tablet, "");
     ASSERT_EQ(log.entries.size(), 1u) << "a group missing from the set gets a profile named after it";
     EXPECT_NE(log.entries[0].message.find("<b>Tablet</b></color>: "), std::string::npos);
-    EXPECT_NE(profiles->_tablet, nullptr);
+    EXPECT_NE(Log::Profiles()->_tablet, nullptr);
     Engine::World::Shutdown();
 }
 
@@ -121,4 +117,17 @@ TEST(DebugProfileTest, ColourTextRoundsEachChannel) {
     for (auto& c : cases) EXPECT_EQ(DebugProfile::HexColor(c.color), c.hex);
     auto profile = Profile("Camera", true, {0, 0, 1, 1});
     EXPECT_EQ(profile->GetPrefix(), "<Color=#0000FFFF><b>Camera</b></color>: ");
+}
+
+TEST(GroupedLogTest, TheShippedProfileSetCoversEveryGroup) {
+    RegisterFoundationTypes();
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
+    LogCapture log;
+    Log::LoadDebugProfile();
+    EXPECT_TRUE(log.entries.empty()) << log.entries[0].message;
+    for (int group = 0; group <= static_cast<int>(DebugGroup::Effects); ++group) {
+        auto* field = Log::Profiles()->Field(static_cast<DebugGroup>(group));
+        ASSERT_TRUE(field && *field) << GroupName(static_cast<DebugGroup>(group));
+        EXPECT_EQ((*field)->GetPrefix().find("<Color=#"), 0u);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/data/Schema.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "foundation/LogCapture.h"
@@ -52,6 +53,7 @@ struct EffectsTest : ::testing::Test {
         if (found->second.score) {
             auto& c = object.AddComponent<Effects::ScoreEffectObject>();
             Engine::TypeRegistry::Of<Effects::ScoreEffectObject>().Read(&c, found->second.fields, read);
+            Engine::World::Get().CreateObject("Label", &object).AddComponent<Engine::WorldText>();
         } else {
             auto& c = object.AddComponent<Effects::EffectObject>();
             Engine::TypeRegistry::Of<Effects::EffectObject>().Read(&c, found->second.fields, read);
@@ -76,6 +78,7 @@ struct EffectsTest : ::testing::Test {
         object.SetActive(prototype.ActiveSelf());
         CopyComponent<Effects::EffectObject>(prototype, object);
         CopyComponent<Effects::ScoreEffectObject>(prototype, object);
+        if (prototype.Find("Label")) world.CreateObject("Label", &object).AddComponent<Engine::WorldText>();
         world.EndBatch();
         return &object;
     }
@@ -143,6 +146,10 @@ struct EffectsTest : ::testing::Test {
         int n = 0;
         for (auto* c : All<T>()) n += c->GetObject().ActiveSelf() ? 1 : 0;
         return n;
+    }
+
+    static Engine::WorldText& LabelOf(Effects::ScoreEffectObject& popup) {
+        return *popup.GetObject().Find("Label")->GetComponent<Engine::WorldText>();
     }
 
     static bool EndsWith(const std::string& text, const std::string& end) {

@@ -87,7 +87,8 @@ TEST_F(EffectsTest, TwelvePopupsShowAndTenStayIdle) {
     auto popups = All<ScoreEffectObject>();
     ASSERT_EQ(popups.size(), 12u);
     EXPECT_EQ(ActiveCount<ScoreEffectObject>(), 12);
-    EXPECT_EQ(popups[3]->Text(), "103");
+    EXPECT_EQ(LabelOf(*popups[3]).Text(), "103");
+    EXPECT_EQ(LabelOf(*popups[3]).GetColor(), (Engine::Color{1, 1, 1, 1}));
     EXPECT_TRUE(popups[3]->Critical());
     EXPECT_EQ(popups[5]->Rank(), 2);
     EXPECT_EQ(popups[0]->Alpha(), 1);
@@ -112,7 +113,8 @@ TEST_F(EffectsTest, PopupsFadeOverThreeSecondsWhateverTheirKillTime) {
         ASSERT_TRUE(popup->GetObject().ActiveSelf());
         World::Get().Frame();  // returns to the pool on this frame, with the alpha it shows last
         EXPECT_FALSE(popup->GetObject().ActiveSelf());
-        EXPECT_NEAR(popup->Alpha(), std::atof(killTime) == 3 ? 0.0f : 0.5f, 0.01f);
+        EXPECT_NEAR(LabelOf(*popup).GetColor().a, std::atof(killTime) == 3 ? 0.0f : 0.5f, 0.01f);
+        EXPECT_EQ(LabelOf(*popup).GetColor().r, 1);
         TearDown();
     }
 }
