@@ -3,6 +3,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/WorldText.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTypes.h"
 
 using namespace Engine;
@@ -38,10 +39,19 @@ TEST_F(UiContentTest, AMenuBuiltFromContentNavigatesAndRunsItsActions) {
     PressKey(SDLK_DOWN);  // Nothing selected yet: the designer's first widget.
     EXPECT_EQ(EventSystem::Selected(), menu.Find("Panel/Options")->GetComponent<Button>());
     PressKey(SDLK_DOWN);
-    EXPECT_EQ(EventSystem::Selected()->GetObject().Name(), "Options") << "Quit cannot be used, so it is skipped";
+    EXPECT_EQ(EventSystem::Selected()->GetObject().Name(), "Options")
+        << "Quit cannot be used, so it is skipped";
     PressKey(SDLK_UP);
     PressKey(SDLK_RETURN);
     EXPECT_EQ(status->Text(), "Starting");
+
+    // Found and clicked by what it shows, as scripted play does.
+    status->SetText("");
+    auto play = UiQuery::FindWidgetByText("Play");
+    ASSERT_TRUE(play.has_value());
+    Click(int(play->x), int(float(screen.y) - play->y));
+    EXPECT_EQ(status->Text(), "Starting");
+    EXPECT_FALSE(UiQuery::FindWidgetByText("<b>Play</b>").has_value()) << "markup is not shown";
 
     // Laid out in a column inside the panel, which sits in the middle of the wide screen.
     Rect panel = menu.Find("Panel")->GetComponent<RectTransform>()->ScreenRect();
