@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "engine/host/Clipboard.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Clipboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -157,7 +157,7 @@ void TextField::DeleteForward() {
 }
 
 void TextField::Paste() {
-    std::string clip = ReadClipboard();
+    std::string clip = Clipboard::Text();
     size_t lineEnd = clip.find_first_of("\r\n");
     if (lineEnd != std::string::npos) clip.resize(lineEnd);
     Insert(clip);

@@ -1,6 +1,6 @@
 #include "UiFixture.h"
+#include "engine/host/Clipboard.h"
 #include "engine/render/text/TextLayout.h"
-#include "engine/ui/Clipboard.h"
 #include "engine/ui/TextField.h"
 
 using namespace Engine;
@@ -22,7 +22,7 @@ struct TextFieldTest : UiTest {
     }
     void SetUp() override {
         UiTest::SetUp();
-        screen = {1920, 1080};
+        SetScreen({1920, 1080});
         canvas = &MakeCanvas();
         user = &MakeField("User", {0, 100});
         password = &MakeField("Password", {0, -100});
@@ -88,7 +88,6 @@ TEST_F(TextFieldTest, PasswordNeverReachesTheDrawnGlyphs) {
 }
 
 TEST_F(TextFieldTest, PasteTakesTheClipboardsFirstLineWithinTheFieldsRules) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "no window system for a clipboard";
     struct Case {
         TextField::ContentType type;
         int limit;
@@ -107,7 +106,7 @@ TEST_F(TextFieldTest, PasteTakesTheClipboardsFirstLineWithinTheFieldsRules) {
         user->SetContentType(c.type);
         user->SetCharacterLimit(c.limit);
         user->SetTextWithoutNotify(c.before);
-        WriteClipboard(c.clipboard);
+        Clipboard::SetText(c.clipboard);
         user->Select();
         PressKey(SDLK_RETURN);
         PressKey(SDLK_v, KMOD_LCTRL);
