@@ -58,7 +58,8 @@ void InputState::Feed(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-            scroll += glm::vec2(event.wheel.preciseX, event.wheel.preciseY);
+            scroll += glm::vec2(event.wheel.preciseX, event.wheel.preciseY) *
+                      (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
             UseDevice(InputDevice::Mouse);
             break;
         case SDL_FINGERDOWN:
