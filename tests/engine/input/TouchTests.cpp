@@ -15,11 +15,6 @@ maps:
       - {name: Second, type: Vector2, bindings: [{path: touch/secondary/position}]}
 )";
 
-struct NoReferences : ReadContext {
-    Handle ResolveReference(const Node&, const std::type_info&) override { return {}; }
-    std::shared_ptr<void> LoadAsset(const Node&, const std::type_info&) override { return nullptr; }
-};
-
 Node Vec(float x, float y) {
     Node list = Node::List();
     list.Push(Node::Scalar(fmt::format("{}", x)));
@@ -35,8 +30,7 @@ T& Place(Object& object, const char* control, glm::vec2 center, float radius) {
     fields.Set("_control", Node::Scalar(control));
     fields.Set("_center", Vec(center.x, center.y));
     fields.Set("_radius", Node::Scalar(fmt::format("{}", radius)));
-    NoReferences context;
-    TypeRegistry::Of<T>().Read(&component, fields, context);
+    SetFields(component, fields);
     return component;
 }
 
