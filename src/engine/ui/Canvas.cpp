@@ -44,6 +44,12 @@ Rect Intersect(Rect a, Rect b) {
     return {lo, hi - lo};
 }
 
+bool ClipsHere(const Object& node) {
+    for (auto* clips : node.GetComponents<ClipsChildren>())
+        if (auto* component = dynamic_cast<Component*>(clips); component && component->Enabled()) return true;
+    return false;
+}
+
 /// Lays out an object and its active children inside the parent's layout rectangle.
 void LayoutNode(Object& node, Rect parentRect, const Affine& parentAffine, float screenScale,
                 const Rect* selectedRect, Selectable* selected);
@@ -116,8 +122,7 @@ void DrawNode(Object& node, UiDrawContext context, Rect area) {
             if (auto* target = selectable->TargetGraphic()) target->SetTint(selectable->StateTint());
     for (auto* graphic : node.GetComponents<Graphic>())
         if (graphic->Enabled()) graphic->Draw(context, area);
-    if (auto* scroll = node.GetComponent<ScrollView>(); scroll && scroll->Enabled())
-        context.clip = Intersect(context.clip, area);
+    if (ClipsHere(node)) context.clip = Intersect(context.clip, area);
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Object& child = node.Child(i);
         if (child.ActiveSelf()) DrawNode(child, context, area);
@@ -134,8 +139,7 @@ Object* RaycastNode(Object& node, glm::vec2 point, Rect clip) {
     auto* rect = node.GetComponent<RectTransform>();
     Rect area = rect ? rect->CanvasRect() : clip;
     Rect childClip = clip;
-    if (auto* scroll = node.GetComponent<ScrollView>(); scroll && scroll->Enabled())
-        childClip = Intersect(clip, area);
+    if (ClipsHere(node)) childClip = Intersect(clip, area);
     for (size_t i = node.ChildCount(); i-- > 0;) {
         Object& child = node.Child(i);
         if (!child.ActiveSelf()) continue;
