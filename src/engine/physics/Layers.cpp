@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr const char* SettingsKey = "data/physics.yaml";
+constexpr const char* SettingsKey = "engine/physics.yaml";
 constexpr const char* EverythingName = "Everything";
 constexpr float DefaultGravityY = -9.81f;
 
