@@ -1,11 +1,11 @@
 #include "engine/physics/Layers.h"
 
+#include "engine/data/Content.h"
 #include "engine/data/Numbers.h"
 
 #include <yaml-cpp/yaml.h>
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -40,11 +40,6 @@ Settings& Loaded() {
     auto& settings = State();
     if (!settings.loaded) Layers::LoadFromContent();
     return settings;
-}
-
-std::string ContentFolder() {
-    if (const char* folder = std::getenv("MORVANTHEL_CONTENT"); folder && *folder) return folder;
-    return std::string(MORVANTHEL_SOURCE_DIR) + "/content";
 }
 
 [[noreturn]] void Fail(const std::string& file, const YAML::Node& at, const std::string& message) {
@@ -168,7 +163,7 @@ void Layers::Load(const std::string& text, const std::string& file) {
 }
 
 void Layers::LoadFromContent() {
-    std::string path = ContentFolder() + "/" + SettingsKey;
+    std::string path = (Content::Root() / SettingsKey).string();
     std::ifstream in(path);
     if (!in) {
         // Without the file every object sits on Default and everything meets.
