@@ -296,7 +296,7 @@ Rect Collider2D::Bounds() const {
 
 bool Collider2D::OverlapPoint(glm::vec2 point) const {
     for (b2Fixture* fixture : _fixtures)
-        if (fixture->TestPoint(PhysicsWorld2D::ToB2(point))) return true;
+        if (PhysicsWorld2D::Contains(*fixture, point)) return true;
     return false;
 }
 

@@ -90,6 +90,18 @@ Collider2D* PhysicsWorld2D::ColliderOf(const b2Fixture* fixture) {
     return Resolve<Collider2D>(Unpack(const_cast<b2Fixture*>(fixture)->GetUserData().pointer));
 }
 
+bool PhysicsWorld2D::Contains(const b2Fixture& fixture, glm::vec2 point) {
+    b2CircleShape dot;
+    dot.m_p = ToB2(point);
+    dot.m_radius = 0;
+    b2Transform identity;
+    identity.SetIdentity();
+    const b2Shape* shape = fixture.GetShape();
+    for (int child = 0; child < shape->GetChildCount(); ++child)
+        if (b2TestOverlap(shape, child, &dot, 0, fixture.GetBody()->GetTransform(), identity)) return true;
+    return false;
+}
+
 float PhysicsWorld2D::Alpha() const { return std::clamp(_accumulator / Time::FixedDeltaTime, 0.0f, 1.0f); }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {

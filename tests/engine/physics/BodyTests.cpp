@@ -90,8 +90,13 @@ TEST_F(BodyTest, InterpolationBlendsTheLastTwoStepsAtHalfTimeScale) {
     EXPECT_NEAR(now.x - before.x, 0.1f, 1e-3f);
     EXPECT_EQ(now, glm::vec2(ball.Position()));
     EXPECT_NEAR(body.InterpolatedPosition(0.5f).x, (now.x + before.x) / 2, 1e-5f);
+    Frames(1);  // half way to the next step: drawn half a step behind
+    glm::vec2 drawn = Physics2D::DrawTransform(ball)[3];
+    EXPECT_NEAR(drawn.x, body.InterpolatedPosition(0.5f).x, 1e-5f);
+    EXPECT_NEAR(ball.Position().x - drawn.x, 0.05f, 1e-4f);
     body.SetInterpolate(false);
-    EXPECT_EQ(body.InterpolatedPosition(0), now);
+    EXPECT_EQ(body.InterpolatedPosition(0), glm::vec2(ball.Position()));
+    EXPECT_EQ(glm::vec2(Physics2D::DrawTransform(ball)[3]), glm::vec2(ball.Position()));
 }
 
 TEST_F(BodyTest, BodyAddedAtRunTimeTakesTheStandingColliders) {
