@@ -98,8 +98,7 @@ void Collider2D::OnDisable() {
 
 Rigidbody2D* Collider2D::FindBody() const {
     for (const Object* object = &GetObject(); object; object = object->Parent())
-        for (auto* body : object->GetComponents<Rigidbody2D>())
-            if (body->_body) return body;
+        if (auto* body = object->GetComponent<Rigidbody2D>(); body && body->_body) return body;
     return nullptr;
 }
 

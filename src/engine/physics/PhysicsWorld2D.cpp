@@ -261,6 +261,16 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
     if (collider._fixtures.empty()) return;
+    // A child may have moved to another parent: it then moves with the body it is under now.
+    Object& own = collider.GetObject();
+    auto* attached = collider.AttachedRigidbody();
+    bool moved = attached ? &attached->GetObject() != &own && !own.IsDescendantOf(attached->GetObject())
+                          : own.Parent() && collider.FindBody();
+    if (moved) {
+        collider.Detach();
+        collider.Attach();
+        return;
+    }
     int layer = collider.GetObject().Layer();
     if (layer != collider._layer) {
         collider._layer = layer;
@@ -404,9 +414,13 @@ void PhysicsWorld2D::Dispatch() {
     }
     for (size_t i = 0; i < _enters.size(); ++i) {
         Pending enter = _enters[i];
+        // Destroyed (at the end of this frame) counts as gone already.
         auto live = [&](Handle handle) {
             auto* collider = Resolve<Collider2D>(handle);
-            return collider && collider->IsActiveAndEnabled() && !collider->_fixtures.empty();
+            if (!collider || !collider->IsActiveAndEnabled() || collider->_fixtures.empty()) return false;
+            for (const Object* o = &collider->GetObject(); o; o = o->Parent())
+                if (o->IsDestroyed()) return false;
+            return true;
         };
         for (bool sideA : {true, false}) {
             // Each side is checked afresh: the other side's callbacks may have ended the pair.

@@ -112,6 +112,14 @@ TEST_F(BodyTest, BodyAddedAtRunTimeTakesTheStandingColliders) {
     Frames(1);
     EXPECT_EQ(lid.GetComponent<Collider2D>()->AttachedRigidbody(), nullptr) << "back to standing alone";
     EXPECT_NEAR(lid.GetComponent<Collider2D>()->Bounds().Center().y, lid.Position().y, 1e-3f);
+
+    // Moved under another body, a child goes with that body from the next step.
+    Object& cart = Make("cart", {5, 0}, Body::Kinematic, false);
+    lid.SetParent(&cart);
+    cart.GetComponent<Rigidbody2D>()->SetVelocity({6, 0});
+    Frames(3);
+    EXPECT_EQ(lid.GetComponent<Collider2D>()->AttachedRigidbody(), cart.GetComponent<Rigidbody2D>());
+    EXPECT_NEAR(lid.GetComponent<Collider2D>()->Bounds().Center().x, lid.Position().x, 1e-3f);
 }
 
 }  // namespace

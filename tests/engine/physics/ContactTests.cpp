@@ -100,34 +100,46 @@ TEST_F(ContactTest, DisablingAColliderExitsAtOnceAndEnablingEntersAgain) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"zone exits hero"}));
 }
 
-TEST_F(ContactTest, QueuedContactsOfAnObjectDeactivatedMidDispatchAreDropped) {
-    Object& left = Make("left", {-0.3f, 0}, Body::None, false);
-    Object& right = Make("right", {0.3f, 0}, Body::None, false);
-    Object& bullet = Make("bullet", {10, 0}, Body::Kinematic, true, true);
-    // Like a pooled shot: the first hit sends it back to the pool.
-    bullet.GetComponent<Recorder>()->onEnter = [](Recorder& self) { self.GetObject().SetActive(false); };
-    Frames(1);
-    bullet.SetPosition({0, 0, 0});  // overlaps both in the same step
-    Frames(1);
-    EXPECT_EQ(Count("bullet enters left") + Count("bullet enters right"), 1u);
-    size_t leftEnters = Count("left enters bullet"), rightEnters = Count("right enters bullet");
-    EXPECT_EQ(leftEnters + rightEnters, 1u) << "the second target's queued enter is dropped";
-    EXPECT_EQ(Count("left exits bullet"), leftEnters);
-    EXPECT_EQ(Count("right exits bullet"), rightEnters);
-    EXPECT_EQ(journal.size(), 3u);
-
-    // Recycled far away: nothing from its old life; back on a target it enters afresh.
-    journal.clear();
-    bullet.SetPosition({20, 0, 0});
-    bullet.SetActive(true);
-    Frames(2);
-    EXPECT_TRUE(journal.empty());
-    bullet.GetComponent<Recorder>()->onEnter = nullptr;
-    bullet.SetPosition({0.8f, 0, 0});  // on the right target only
-    Frames(1);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"bullet enters right", "right enters bullet"}));
-    (void)left;
-    (void)right;
+TEST_F(ContactTest, QueuedContactsOfAnObjectDeactivatedOrDestroyedMidDispatchAreDropped) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+        journal.clear();
+        Object& left = Make("left", {-0.3f, 0}, Body::None, false);
+        Object& right = Make("right", {0.3f, 0}, Body::None, false);
+        Object& bullet = Make("bullet", {10, 0}, Body::Kinematic, true, true);
+        // Like a pooled shot: the first hit sends it back to the pool (or ends it).
+        bullet.GetComponent<Recorder>()->onEnter = [destroy](Recorder& self) {
+            if (destroy)
+                World::Get().Destroy(self.GetObject());
+            else
+                self.GetObject().SetActive(false);
+        };
+        Frames(1);
+        bullet.SetPosition({0, 0, 0});  // overlaps both in the same step
+        Frames(1);
+        EXPECT_EQ(Count("bullet enters left") + Count("bullet enters right"), 1u);
+        size_t leftEnters = Count("left enters bullet"), rightEnters = Count("right enters bullet");
+        EXPECT_EQ(leftEnters + rightEnters, 1u) << "the second target's queued enter is dropped";
+        EXPECT_EQ(Count("left exits bullet"), leftEnters);
+        EXPECT_EQ(Count("right exits bullet"), rightEnters);
+        EXPECT_EQ(journal.size(), 3u);
+        if (!destroy) {
+            // Recycled far away: nothing from its old life; back on a target it enters afresh.
+            journal.clear();
+            bullet.SetPosition({20, 0, 0});
+            bullet.SetActive(true);
+            Frames(2);
+            EXPECT_TRUE(journal.empty());
+            bullet.GetComponent<Recorder>()->onEnter = nullptr;
+            bullet.SetPosition({0.8f, 0, 0});  // on the right target only
+            Frames(1);
+            EXPECT_EQ(Lines(), (std::vector<std::string>{"bullet enters right", "right enters bullet"}));
+            World::Get().Destroy(bullet);
+        }
+        World::Get().Destroy(left);
+        World::Get().Destroy(right);
+        Frames(1);
+    }
 }
 
 TEST_F(ContactTest, DestroyedObjectGivesTheOtherSideItsExit) {
