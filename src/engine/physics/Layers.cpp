@@ -2,6 +2,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/data/Numbers.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -90,6 +91,7 @@ void Layers::SetCollide(int a, int b, bool collide) {
     auto set = [&](int x, int y) { s.masks[x] = collide ? s.masks[x] | 1u << y : s.masks[x] & ~(1u << y); };
     set(a, b);
     set(b, a);
+    if (auto* world = PhysicsWorld2D::Find()) world->Refilter();
 }
 
 LayerMask Layers::CollisionMask(int layer) {
@@ -160,6 +162,7 @@ void Layers::Load(const std::string& text, const std::string& file) {
         }
     }
     State() = s;
+    if (auto* world = PhysicsWorld2D::Find()) world->Refilter();
 }
 
 void Layers::LoadFromContent() {

@@ -175,6 +175,12 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& collider, bool notify) {
     }
 }
 
+void PhysicsWorld2D::Refilter() {
+    for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixture->Refilter();
+}
+
 void PhysicsWorld2D::Step(float dt) {
     _dt = dt;
     _accumulator = std::max(0.0f, _accumulator - dt);
@@ -244,6 +250,7 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
                 body->SetAwake(true);
             }
         }
+        rb->_stepVelocity = ToGlm(body->GetLinearVelocity());
     }
     for (auto& [slot, standing] : _standing) {
         auto* object = Resolve<Object>(standing.object);
@@ -447,8 +454,10 @@ void PhysicsWorld2D::Deliver(const Pair& target, bool sideA, bool enter, int con
         collision.collider = other;
         collision.otherCollider = self;
         collision.rigidbody = other->AttachedRigidbody();
+        // As they met: the velocities the bodies went into the step with.
         auto velocity = [](Collider2D& c) {
-            return c._fixtures.empty() ? glm::vec2(0) : ToGlm(c._fixtures[0]->GetBody()->GetLinearVelocity());
+            auto* body = c.AttachedRigidbody();
+            return body ? body->_stepVelocity : glm::vec2(0);
         };
         collision.relativeVelocity = velocity(*other) - velocity(*self);
         if (contact >= 0) {

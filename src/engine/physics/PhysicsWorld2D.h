@@ -31,6 +31,8 @@ public:
     b2World& Box2D() { return *_world; }
     void Step(float dt);
     float Alpha() const;
+    /// Asks Box2D to filter every pair again (after the layer matrix changed).
+    void Refilter();
 
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);

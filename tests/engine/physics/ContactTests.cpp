@@ -57,6 +57,17 @@ TEST_F(ContactTest, CollisionsEnterOnceWhileRestingAndExitOnceWhenParted) {
     Frames(120);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"crate hits ground", "ground hits crate"}));
     EXPECT_NEAR(crate.Position().y, 1, 0.05f) << "resting on the ground";
+    // Each side sees the meeting from its own place: normal towards itself, the other's
+    // velocity relative to its own as they met (a fall of one unit at 10 units/s/s).
+    const float impact = std::sqrt(2 * 10 * 1.0f);
+    for (auto [object, up] : {std::pair{&crate, 1.0f}, std::pair{&ground, -1.0f}}) {
+        auto& hits = object->GetComponent<Recorder>()->hits;
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].contactCount, 2) << "box on box";
+        EXPECT_NEAR(hits[0].contacts[0].normal.y, up, 1e-3f);
+        EXPECT_NEAR(hits[0].relativeVelocity.y, up * impact, 0.5f);
+        EXPECT_EQ(hits[0].rigidbody.Get(), object == &crate ? nullptr : crate.GetComponent<Rigidbody2D>());
+    }
     journal.clear();
     crate.SetPosition({0, 10, 0});
     Frames(2);
