@@ -1,6 +1,7 @@
 #include "foundation/FoundationTypes.h"
 
 #include "engine/data/Schema.h"
+#include "foundation/addressables/AddressableTypes.h"
 #include "foundation/core/PauseToggler.h"
 #include "foundation/debugtool/DebugProfile.h"
 #include "foundation/effects/EffectData.h"
@@ -28,4 +29,6 @@ void RegisterFoundationTypes() {
     TypeRegistry::Component<Effects::EffectsManager>("EffectsManager");
     TypeRegistry::Component<Effects::EffectObject>("EffectObject");
     TypeRegistry::Component<Effects::ScoreEffectObject>("ScoreEffectObject");
+
+    Addressable::RegisterAddressableTypes();
 }
