@@ -62,6 +62,15 @@ Node& Node::Set(std::string_view key, Node value) {
     return _children.back().second;
 }
 
+Node& Node::Append(std::string key, Node value) {
+    if (_kind != Kind::Map) {
+        _kind = Kind::Map;
+        _children.clear();
+    }
+    _children.emplace_back(std::move(key), std::move(value));
+    return _children.back().second;
+}
+
 bool Node::Remove(std::string_view key) {
     auto it =
         std::find_if(_children.begin(), _children.end(), [&](auto& entry) { return entry.first == key; });

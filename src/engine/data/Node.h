@@ -23,7 +23,7 @@ public:
     bool IsScalar() const { return _kind == Kind::Scalar; }
     bool IsList() const { return _kind == Kind::List; }
     bool IsMap() const { return _kind == Kind::Map; }
-    /// A scalar that was quoted in its source (a JSON string): never read as a number or bool.
+    /// A scalar that was quoted in its source (a JSON string): written back as a string.
     bool Quoted() const { return _quoted; }
 
     const std::string& Text() const { return _text; }
@@ -42,6 +42,8 @@ public:
     const Node* FindIgnoringCase(std::string_view key) const;
     /// Adds or replaces a key, keeping the first position.
     Node& Set(std::string_view key, Node value);
+    /// Adds a key at the end without looking for it (readers that check duplicates themselves).
+    Node& Append(std::string key, Node value);
     bool Remove(std::string_view key);
 
     // Where it came from.

@@ -146,6 +146,18 @@ double ReadNumber(const Node& node) {
 }
 
 long long ReadInteger(const Node& node, long long min, long long max) {
+    // Whole numbers are read exactly (64-bit times and ids do not fit a double).
+    if (node.IsScalar()) {
+        std::string_view text = node.Text();
+        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+        long long whole = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (end == text.data() + text.size() && !text.empty()) {
+            if (error != std::errc() || whole < min || whole > max)
+                throw ContentError(node, "number out of range");
+            return whole;
+        }
+    }
     double value = ReadNumber(node);
     if (value != std::floor(value)) throw ContentError(node, "expected a whole number");
     if (value < double(min) || value > double(max)) throw ContentError(node, "number out of range");

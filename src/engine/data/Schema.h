@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/Node.h"
+#include "engine/data/Numbers.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/Event.h"
 
@@ -32,6 +33,8 @@ public:
     bool ignoreCase = false;   ///< Keys match whatever their case (the general JSON reader).
     bool fillMaps = true;      ///< String-keyed maps are read (the plain JSON reader leaves them).
     bool unknownKeys = false;  ///< Keys that name no field are skipped instead of an error.
+    /// While a reference is resolved: whether an entity is of the reference's type.
+    bool (*accepts)(Entity* entity) = nullptr;
 };
 
 /// What writing needs: turning references back into text.
@@ -297,7 +300,9 @@ struct PlainCopy {
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
     static std::string_view Name() { return "bool"; }
-    static void Read(bool& v, const Node& n, ReadContext&) { v = Detail::ReadBool(n); }
+    static void Read(bool& v, const Node& n, ReadContext&) {
+        if (!n.IsNull()) v = Detail::ReadBool(n);
+    }
     static void Write(const bool& v, Node& out, WriteContext&) { out = Node::Scalar(v ? "true" : "false"); }
 };
 
@@ -305,21 +310,24 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static std::string_view Name() { return "integer"; }
     static void Read(T& v, const Node& n, ReadContext&) {
+        if (n.IsNull()) return;  // a null leaves the value as it was
+        constexpr auto max = std::min<unsigned long long>(std::numeric_limits<T>::max(),
+                                                          std::numeric_limits<long long>::max());
         v = static_cast<T>(Detail::ReadInteger(n, static_cast<long long>(std::numeric_limits<T>::min()),
-                                               static_cast<long long>(std::numeric_limits<T>::max())));
+                                               static_cast<long long>(max)));
     }
-    static void Write(const T& v, Node& out, WriteContext&) { Detail::WriteNumber(out, double(v), false); }
+    static void Write(const T& v, Node& out, WriteContext&) { out = Node::Scalar(fmt::format("{}", +v)); }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
     static std::string_view Name() { return "number"; }
-    static void Read(T& v, const Node& n, ReadContext&) { v = static_cast<T>(Detail::ReadNumber(n)); }
+    static void Read(T& v, const Node& n, ReadContext&) {
+        if (!n.IsNull()) v = static_cast<T>(Detail::ReadNumber(n));
+    }
     static void Write(const T& v, Node& out, WriteContext&) {
-        if constexpr (std::is_same_v<T, float>)
-            out = Node::Scalar(fmt::format("{}", v));
-        else
-            out = Node::Scalar(fmt::format("{}", v));
+        using Shortest = std::conditional_t<std::is_same_v<T, float>, float, double>;
+        out = Node::Scalar(FormatShortest(static_cast<Shortest>(v)));
     }
 };
 
@@ -337,6 +345,7 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     static std::string_view Name() { return "enumeration"; }
     static void Read(E& v, const Node& n, ReadContext& c) {
+        if (n.IsNull()) return;
         if constexpr (NamedEnum<E>) {
             v = static_cast<E>(Detail::ReadEnum(n, EnumNames<E>::Names()));
         } else {
@@ -361,6 +370,14 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
         v = n.Text();
     }
     static void Write(const std::string& v, Node& out, WriteContext&) { out = Node::Scalar(v, true); }
+};
+
+/// Data kept as it was read (JSON values of any kind, such as the attributes of a reply).
+template <>
+struct FieldCodec<Node> : PlainCopy<Node> {
+    static std::string_view Name() { return "value"; }
+    static void Read(Node& v, const Node& n, ReadContext&) { v = n; }
+    static void Write(const Node& v, Node& out, WriteContext&) { out = v; }
 };
 
 /// glm vectors read from [x, y] or {x: , y: } and write as {"x", "y"...}.
@@ -466,9 +483,18 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static std::string_view Name() { return "reference"; }
     static void Read(Ref<T>& v, const Node& n, ReadContext& c) {
-        v = n.IsNull() || (n.IsScalar() && n.Text().empty())
-                ? Ref<T>()
-                : Ref<T>::FromHandle(c.ResolveReference(n, typeid(T)));
+        if (n.IsNull() || (n.IsScalar() && n.Text().empty())) {
+            v = Ref<T>();
+            return;
+        }
+        auto previous = std::exchange(c.accepts, [](Entity* e) { return dynamic_cast<T*>(e) != nullptr; });
+        try {
+            v = Ref<T>::FromHandle(c.ResolveReference(n, typeid(T)));
+        } catch (...) {
+            c.accepts = previous;
+            throw;
+        }
+        c.accepts = previous;
     }
     static void Write(const Ref<T>& v, Node& out, WriteContext& c) {
         out = v ? Node::Scalar(c.ReferenceText(v.GetHandle()), true) : Node();

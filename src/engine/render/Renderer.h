@@ -1,61 +1,111 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Types.h"
 
 namespace Engine {
 
-/// A GPU image. Loading a corrupt or missing file gives an error value, never a crash.
-class Texture {
-public:
-    virtual ~Texture() = default;
-    glm::ivec2 Size() const { return _size; }
-    unsigned Id() const { return _id; }
-    /// Replaces the pixels (RGBA8, rows from the top), e.g. for a video frame.
-    void Upload(const uint8_t* rgba, glm::ivec2 size);
-
-protected:
-    glm::ivec2 _size{0};
-    unsigned _id = 0;
-};
-
-/// A region of a texture, with its pivot and pixels per world unit.
-struct Sprite {
-    std::shared_ptr<Texture> texture;
-    Rect pixels;            ///< In texture pixels, origin top-left.
-    glm::vec2 pivot{0.5f};  ///< 0..1 within the region, origin bottom-left.
-    float pixelsPerUnit = 16;
-    std::string name;
-    glm::vec2 WorldSize() const { return pixels.size / pixelsPerUnit; }
-};
+class Drawable;
 
 /// One quad handed to the batcher. Lower layers and orders draw first.
 struct DrawQuad {
     const Texture* texture = nullptr;  ///< Null draws a flat colour.
-    glm::vec2 corners[4];              ///< Bottom-left, bottom-right, top-right, top-left.
-    glm::vec2 uv[4];
+    /// Bottom-left, bottom-right, top-right, top-left.
+    glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    /// Texture coordinates of the corners, 0..1 over the texture with (0, 0) at its top-left.
+    glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Color color;
-    int sortingLayer = 0;
+    int sortingLayer = 0;  ///< Position of the sorting layer (SortingLayer::Position()).
     int order = 0;
-    float depth = 0;  ///< Ties within an order: higher y draws first in top-down scenes.
+    float depth = 0;  ///< Ties within an order: with y-sorting on, higher depth draws first.
 };
 
+/// World space is the main camera's; screen space is pixels of the drawable area with the origin
+/// at the bottom-left and y up.
 enum class Space { World, Screen };
 
-/// The batched 2D renderer: quads are gathered over a frame, sorted, and drawn in few calls.
+/// What the last drawn frame cost.
+struct FrameStats {
+    int quads = 0;      ///< Quads drawn (after culling).
+    int drawCalls = 0;  ///< Draw calls of the sprite batches.
+};
+
+/// The batched 2D renderer. Each drawn frame it gathers quads from every enabled Drawable and
+/// every draw hook, sorts them by sorting layer, order and (world space) y, and draws them in a few
+/// calls: world space through the main camera, then the vignette, then screen space, then the
+/// cursor. Quads are only taken while a frame is gathered: submit from a Drawable's Draw or a
+/// draw hook.
 class Renderer {
 public:
     static Renderer& Get();
+    ~Renderer();
+
     void Submit(const DrawQuad& quad, Space space = Space::World);
-    /// A sprite at a transform; `size` (world units) tiles the sprite when larger than it.
+    /// A sprite at a transform, its pivot at the transform's origin. In world space a sprite
+    /// pixel is 1 / pixelsPerUnit units; in screen space it is one screen pixel. A non-zero
+    /// `tiledSize` (in units of that space) is an area placed by the pivot over which the sprite
+    /// repeats from the lower-left corner, the last tiles cut. Flipping mirrors about the pivot.
     void DrawSprite(const Sprite& sprite, const glm::mat4& transform, Color color, int layer, int order,
-                    bool flipX = false, bool flipY = false, glm::vec2 tiledSize = glm::vec2(0));
+                    bool flipX = false, bool flipY = false, glm::vec2 tiledSize = glm::vec2(0),
+                    Space space = Space::World);
+    /// A sprite stretched over a rectangle.
+    void DrawSprite(const Sprite& sprite, Rect rect, Color color, Space space, int layer = 0, int order = 0);
+    /// A whole texture stretched over a rectangle.
+    void DrawTexture(const Texture& texture, Rect rect, Color color, Space space, int layer = 0,
+                     int order = 0);
     void DrawRect(Rect rect, Color color, Space space, int layer = 0, int order = 0);
+
+    /// Called while each frame is gathered, in the order added (the UI draws its screen here).
+    int AddDrawHook(std::function<void(Renderer&)> hook);
+    void RemoveDrawHook(int id);
+
     /// Screen size in pixels of the drawable area.
-    glm::ivec2 ScreenSize() const;
+    glm::ivec2 ScreenSize() const { return _screenSize; }
+    /// Whether quads of one layer and order in world space draw from high y to low (top-down).
+    void SetSortByY(bool sort) { _sortByY = sort; }
+    bool SortByY() const { return _sortByY; }
+
+    /// Gathers and draws one frame into the back buffer (the window calls this before swapping).
+    void DrawFrame();
+    /// The last frame's pixels, RGBA8 rows from the top; it is drawn again for the read, so this
+    /// works after the buffers were swapped.
+    std::vector<uint8_t> ReadPixels();
+    /// Saves the last frame as PNG; false (with the reason logged) when that fails.
+    bool SaveScreenshot(const std::string& path);
+    const FrameStats& LastFrameStats() const { return _stats; }
+
+    // Window and engine use.
+    /// Makes the GL objects; called by the window once its context is current.
+    bool Start(glm::ivec2 screenSize);
+    void Stop();
+    void Resize(glm::ivec2 screenSize) { _screenSize = screenSize; }
+    bool Started() const { return _state != nullptr; }
+    void AddDrawable(Drawable& drawable);
+    void RemoveDrawable(Drawable& drawable);
+
+private:
+    struct State;
+    struct Item {
+        uint64_t key;
+        uint32_t index;
+    };
+    void Gather();
+    void Render();
+    void Emit(const DrawQuad& quad, Space space);
+
+    std::unique_ptr<State> _state;
+    glm::ivec2 _screenSize{0};
+    bool _sortByY = true;
+    FrameStats _stats;
+    std::vector<Drawable*> _drawables;
+    std::vector<std::pair<int, std::function<void(Renderer&)>>> _hooks;
+    int _nextHook = 1;
 };
 
 }  // namespace Engine

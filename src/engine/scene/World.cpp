@@ -361,10 +361,14 @@ void World::UnloadScene(const std::string& name) { _pendingUnloads.push_back(nam
 void World::LoadSceneNow(const std::string& name, bool additive) {
     if (!_firstSceneLoaded) {
         _firstSceneLoaded = true;
+        _firstScene = name;
         auto hooks = _beforeFirstScene;
         for (auto& hook : hooks) Guarded(nullptr, hook);
         // A start hook may have asked for another scene in place of this one.
-        if (!_pendingLoads.empty()) return;
+        if (!_pendingLoads.empty()) {
+            ApplySceneChange();
+            return;
+        }
     }
     if (!additive) {
         for (auto& scene : _scenes) UnloadSceneObjects(*scene);

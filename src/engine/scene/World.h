@@ -79,8 +79,11 @@ public:
     Scene* FindScene(const std::string& name) const;
     Scene& PersistentScene();
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
-    /// Raised once, before the first scene's objects wake.
+    /// Raised once, before the first scene's objects wake. A hook may queue another scene with
+    /// LoadScene, which then loads in place of the first one.
     std::vector<std::function<void()>>& BeforeFirstSceneLoad() { return _beforeFirstScene; }
+    /// The scene that the program opened first (known from the start hooks on).
+    const std::string& FirstSceneName() const { return _firstScene; }
 
     // Frame.
     FramePhases& Phases() { return _phases; }
@@ -124,6 +127,7 @@ private:
     SceneLoader _sceneLoader;
     std::vector<std::function<void()>> _beforeFirstScene;
     bool _firstSceneLoaded = false;
+    std::string _firstScene;
     struct PendingLoad {
         std::string name;
         bool additive;

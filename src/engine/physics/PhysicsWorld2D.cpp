@@ -1,0 +1,456 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/Layers.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+PhysicsWorld2D* current = nullptr;
+
+float AngleOf(glm::quat rotation) {
+    glm::vec3 right = rotation * glm::vec3(1, 0, 0);
+    return std::atan2(right.y, right.x);
+}
+
+template <class T>
+T* Resolve(Handle handle) {
+    return static_cast<T*>(Entity::Resolve(handle));
+}
+
+}  // namespace
+
+/// Solid contacts only between layers that meet; triggers never make Box2D contacts.
+class PhysicsWorld2D::Filter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        return Layers::Collide(a->GetFilterData().categoryBits, b->GetFilterData().categoryBits);
+    }
+};
+
+/// Gathers the colliders whose outline overlaps one trigger fixture.
+class PhysicsWorld2D::TriggerQuery {
+public:
+    TriggerQuery(PhysicsWorld2D& world, Collider2D& trigger, b2Fixture& fixture, int child)
+        : _world(world), _trigger(trigger), _fixture(fixture), _child(child) {}
+
+    bool QueryCallback(int32 proxyId) {
+        auto& broadPhase = _world._world->GetContactManager().m_broadPhase;
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* other = proxy->fixture;
+        if (other->GetBody() == _fixture.GetBody()) return true;
+        Collider2D* collider = ColliderOf(other);
+        if (!collider || collider == &_trigger) return true;
+        // A pair of triggers is found once, from the one with the lower slot.
+        if (collider->_isTrigger && collider->GetHandle().index < _trigger.GetHandle().index) return true;
+        if (!Layers::Collide(_trigger._layer, collider->_layer)) return true;
+        if (!b2TestOverlap(_fixture.GetShape(), _child, other->GetShape(), proxy->childIndex,
+                           _fixture.GetBody()->GetTransform(), other->GetBody()->GetTransform()))
+            return true;
+        _world._found.push_back({MakePair(_trigger, *collider, TriggerPair), nullptr});
+        return true;
+    }
+
+private:
+    PhysicsWorld2D& _world;
+    Collider2D& _trigger;
+    b2Fixture& _fixture;
+    int _child;
+};
+
+PhysicsWorld2D::PhysicsWorld2D()
+    : _filter(std::make_unique<Filter>()), _world(std::make_unique<b2World>(ToB2(Layers::Gravity()))) {
+    _world->SetContactFilter(_filter.get());
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    if (current == this) current = nullptr;
+}
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+    if (current) return *current;
+    // The frame hooks own the world, so that it ends with the scene graph that steps it.
+    auto world = std::make_shared<PhysicsWorld2D>();
+    current = world.get();
+    auto& phases = World::Get().Phases();
+    phases.input.push_back([world] { world->_accumulator += Time::DeltaTime(); });
+    phases.physics.push_back([world](float dt) { world->Step(dt); });
+    return *current;
+}
+
+PhysicsWorld2D* PhysicsWorld2D::Find() { return current; }
+
+Collider2D* PhysicsWorld2D::ColliderOf(const b2Fixture* fixture) {
+    return Resolve<Collider2D>(Unpack(const_cast<b2Fixture*>(fixture)->GetUserData().pointer));
+}
+
+float PhysicsWorld2D::Alpha() const { return std::clamp(_accumulator / Time::FixedDeltaTime, 0.0f, 1.0f); }
+
+void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
+    body._index = static_cast<int>(_bodies.size());
+    _bodies.push_back(body.GetHandle());
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
+    if (body._index < 0) return;
+    size_t index = body._index;
+    _bodies[index] = _bodies.back();
+    _bodies.pop_back();
+    if (index < _bodies.size())
+        if (auto* moved = Resolve<Rigidbody2D>(_bodies[index])) moved->_index = static_cast<int>(index);
+    body._index = -1;
+}
+
+b2Body* PhysicsWorld2D::AcquireStandingBody(Object& object) {
+    Standing& standing = _standing[object.GetHandle().index];
+    if (!standing.body) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        standing.object = object.GetHandle();
+        standing.position = object.Position();
+        standing.rotation = object.Rotation();
+        def.position = ToB2(glm::vec2(standing.position));
+        def.angle = AngleOf(standing.rotation);
+        standing.body = _world->CreateBody(&def);
+    }
+    ++standing.users;
+    return standing.body;
+}
+
+void PhysicsWorld2D::ReleaseStandingBody(Object& object) {
+    auto it = _standing.find(object.GetHandle().index);
+    if (it == _standing.end() || --it->second.users > 0) return;
+    _world->DestroyBody(it->second.body);
+    _standing.erase(it);
+}
+
+void PhysicsWorld2D::AddCollider(Collider2D& collider) {
+    collider._index = static_cast<int>(_colliders.size());
+    _colliders.push_back(collider.GetHandle());
+}
+
+void PhysicsWorld2D::RemoveCollider(Collider2D& collider, bool notify) {
+    if (collider._index >= 0) {
+        size_t index = collider._index;
+        _colliders[index] = _colliders.back();
+        _colliders.pop_back();
+        if (index < _colliders.size())
+            if (auto* moved = Resolve<Collider2D>(_colliders[index])) moved->_index = static_cast<int>(index);
+        collider._index = -1;
+    }
+    Handle self = collider.GetHandle();
+    auto involves = [&](const Pair& pair) { return pair.a == self || pair.b == self; };
+    std::vector<Pair> ended;
+    for (const Pair& pair : _pairs)
+        if (involves(pair) && (pair.enteredA || pair.enteredB)) ended.push_back(pair);
+    std::erase_if(_pairs, involves);
+    if (_dispatching)
+        for (Pending& pending : _exits)
+            if (!pending.done && involves(pending.pair)) {
+                pending.done = true;
+                ended.push_back(pending.pair);
+            }
+    if (!notify) return;
+    for (const Pair& pair : ended) {
+        Deliver(pair, true, false, -1);
+        Deliver(pair, false, false, -1);
+    }
+}
+
+void PhysicsWorld2D::Step(float dt) {
+    _dt = dt;
+    _accumulator = std::max(0.0f, _accumulator - dt);
+    SyncBeforeStep(dt);
+    _world->Step(dt, VelocityIterations, PositionIterations);
+    SyncAfterStep();
+    FindPairs();
+    Merge();
+    Dispatch();
+}
+
+void PhysicsWorld2D::SyncBeforeStep(float dt) {
+    b2Vec2 gravity = _world->GetGravity();
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        auto* rb = Resolve<Rigidbody2D>(_bodies[i]);
+        if (!rb || !rb->_body) continue;
+        b2Body* body = rb->_body;
+        Object& object = rb->GetObject();
+        glm::vec3 position = object.Position();
+        glm::quat rotation = object.Rotation();
+        if (glm::vec2(position) != rb->_position || rotation != rb->_writtenRotation) {
+            // Moved by hand since the last step: the body jumps there.
+            float angle = AngleOf(rotation);
+            body->SetTransform(ToB2(glm::vec2(position)), angle);
+            rb->_position = position;
+            rb->_angle = glm::degrees(angle);
+            rb->_writtenRotation = rotation;
+            if (rb->_sleepHeld) {
+                rb->_sleepPosition = position;
+                rb->_sleepAngle = angle;
+            } else if (body->GetType() != b2_staticBody) {
+                body->SetAwake(true);
+            }
+        }
+        rb->_previousPosition = rb->_position;
+        rb->_previousAngle = rb->_angle;
+
+        bool dynamic = body->GetType() == b2_dynamicBody;
+        if (rb->_movePosition) {
+            glm::vec2 target = *rb->_movePosition;
+            rb->_movePosition.reset();
+            if (body->GetType() == b2_staticBody) {
+                body->SetTransform(ToB2(target), body->GetAngle());
+            } else {
+                // Travel there in one step: undo what the step adds (gravity) and takes (drag).
+                glm::vec2 velocity = (target - ToGlm(body->GetPosition())) / dt;
+                if (dynamic)
+                    velocity = velocity * (1 + dt * body->GetLinearDamping()) -
+                               dt * body->GetGravityScale() * ToGlm(gravity);
+                if (!rb->_moved) rb->_heldVelocity = ToGlm(body->GetLinearVelocity());
+                rb->_moved = true;
+                body->SetLinearVelocity(ToB2(velocity));
+                body->SetAwake(true);
+            }
+        }
+        if (rb->_moveRotation) {
+            float target = glm::radians(*rb->_moveRotation);
+            rb->_moveRotation.reset();
+            if (body->GetType() == b2_staticBody) {
+                body->SetTransform(body->GetPosition(), target);
+            } else {
+                float spin = (target - body->GetAngle()) / dt;
+                if (dynamic) spin *= 1 + dt * body->GetAngularDamping();
+                if (!rb->_turned) rb->_heldAngular = body->GetAngularVelocity();
+                rb->_turned = true;
+                body->SetAngularVelocity(spin);
+                body->SetAwake(true);
+            }
+        }
+    }
+    for (auto& [slot, standing] : _standing) {
+        auto* object = Resolve<Object>(standing.object);
+        if (!object) continue;
+        glm::vec3 position = object->Position();
+        glm::quat rotation = object->Rotation();
+        if (position == standing.position && rotation == standing.rotation) continue;
+        standing.position = position;
+        standing.rotation = rotation;
+        standing.body->SetTransform(ToB2(glm::vec2(position)), AngleOf(rotation));
+    }
+    for (size_t i = 0; i < _colliders.size(); ++i)
+        if (auto* collider = Resolve<Collider2D>(_colliders[i])) SyncCollider(*collider);
+}
+
+void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
+    if (collider._fixtures.empty()) return;
+    int layer = collider.GetObject().Layer();
+    if (layer != collider._layer) {
+        collider._layer = layer;
+        for (b2Fixture* fixture : collider._fixtures) {
+            b2Filter filter = fixture->GetFilterData();
+            filter.categoryBits = static_cast<uint16>(layer);
+            fixture->SetFilterData(filter);
+        }
+    }
+    float frame[6];
+    collider.ComputeFrame(frame);
+    constexpr float tolerance = 1e-5f;
+    for (int i = 0; i < 6; ++i)
+        if (std::abs(frame[i] - collider._frame[i]) > tolerance) {
+            collider.Rebuild();
+            return;
+        }
+}
+
+void PhysicsWorld2D::SyncAfterStep() {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        auto* rb = Resolve<Rigidbody2D>(_bodies[i]);
+        if (!rb || !rb->_body) continue;
+        b2Body* body = rb->_body;
+        if (rb->_moved) {
+            body->SetLinearVelocity(ToB2(rb->_heldVelocity));
+            rb->_moved = false;
+        }
+        if (rb->_turned) {
+            body->SetAngularVelocity(rb->_heldAngular);
+            rb->_turned = false;
+        }
+        if (rb->_sleepHeld && body->IsAwake()) {
+            // Something woke it during the step; a held sleeper goes back where it was.
+            body->SetTransform(ToB2(rb->_sleepPosition), rb->_sleepAngle);
+            body->SetAwake(false);
+        }
+        if (body->GetType() == b2_staticBody) continue;
+        glm::vec2 position = ToGlm(body->GetPosition());
+        float angle = glm::degrees(body->GetAngle());
+        bool turned = !rb->_fixedRotation && angle != rb->_angle;
+        if (position == rb->_position && !turned) continue;
+        Object& object = rb->GetObject();
+        object.SetPosition({position.x, position.y, object.Position().z});
+        if (turned) object.SetRotationZ(angle);
+        rb->_position = glm::vec2(object.Position());
+        rb->_angle = angle;
+        rb->_writtenRotation = object.Rotation();
+    }
+}
+
+PhysicsWorld2D::Pair PhysicsWorld2D::MakePair(const Collider2D& x, const Collider2D& y, uint8_t kind) {
+    Pair pair;
+    pair.kind = kind;
+    bool xFirst = x.GetHandle().index < y.GetHandle().index;
+    pair.a = xFirst ? x.GetHandle() : y.GetHandle();
+    pair.b = xFirst ? y.GetHandle() : x.GetHandle();
+    pair.key = uint64_t(pair.a.index) << 32 | pair.b.index;
+    return pair;
+}
+
+void PhysicsWorld2D::FindPairs() {
+    _found.clear();
+    for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        Collider2D* x = ColliderOf(contact->GetFixtureA());
+        Collider2D* y = ColliderOf(contact->GetFixtureB());
+        if (!x || !y || x == y) continue;
+        _found.push_back({MakePair(*x, *y, CollisionPair), contact});
+    }
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        auto* collider = Resolve<Collider2D>(_colliders[i]);
+        if (collider && collider->_isTrigger) FindTriggers(*collider);
+    }
+    std::sort(_found.begin(), _found.end(), [](const Found& x, const Found& y) { return x.pair < y.pair; });
+}
+
+void PhysicsWorld2D::FindTriggers(Collider2D& trigger) {
+    auto& broadPhase = _world->GetContactManager().m_broadPhase;
+    for (b2Fixture* fixture : trigger._fixtures) {
+        if (!fixture->GetBody()->IsEnabled()) return;
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            TriggerQuery query(*this, trigger, *fixture, child);
+            broadPhase.Query(&query, fixture->GetAABB(child));
+        }
+    }
+}
+
+void PhysicsWorld2D::Merge() {
+    _nextPairs.clear();
+    _exits.clear();
+    _enters.clear();
+    _contactData.clear();
+    size_t i = 0, j = 0;
+    while (i < _pairs.size() || j < _found.size()) {
+        if (j > 0 && j < _found.size() && _found[j].pair.Same(_found[j - 1].pair)) {
+            ++j;
+            continue;
+        }
+        if (i < _pairs.size() && (j == _found.size() || _pairs[i] < _found[j].pair)) {
+            if (_pairs[i].enteredA || _pairs[i].enteredB) _exits.push_back({_pairs[i]});
+            ++i;
+        } else if (i == _pairs.size() || _found[j].pair < _pairs[i]) {
+            const Found& found = _found[j++];
+            _nextPairs.push_back(found.pair);
+            Pending enter{found.pair};
+            if (found.contact) {
+                b2WorldManifold manifold;
+                found.contact->GetWorldManifold(&manifold);
+                ContactData data;
+                data.count = std::min(found.contact->GetManifold()->pointCount, 2);
+                bool flipped = ColliderOf(found.contact->GetFixtureA())->GetHandle() != found.pair.a;
+                data.normal = ToGlm(manifold.normal) * (flipped ? -1.0f : 1.0f);
+                for (int k = 0; k < data.count; ++k) data.points[k] = ToGlm(manifold.points[k]);
+                enter.contact = static_cast<int>(_contactData.size());
+                _contactData.push_back(data);
+            }
+            _enters.push_back(enter);
+        } else {
+            _nextPairs.push_back(_pairs[i]);
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(_pairs, _nextPairs);
+}
+
+PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(const Pair& pair) {
+    auto it = std::lower_bound(_pairs.begin(), _pairs.end(), pair);
+    return it != _pairs.end() && it->Same(pair) && it->a == pair.a && it->b == pair.b ? &*it : nullptr;
+}
+
+void PhysicsWorld2D::Dispatch() {
+    _dispatching = true;
+    for (size_t i = 0; i < _exits.size(); ++i) {
+        if (_exits[i].done) continue;
+        _exits[i].done = true;
+        Pair pair = _exits[i].pair;
+        Deliver(pair, true, false, -1);
+        Deliver(pair, false, false, -1);
+    }
+    for (size_t i = 0; i < _enters.size(); ++i) {
+        Pending enter = _enters[i];
+        auto live = [&](Handle handle) {
+            auto* collider = Resolve<Collider2D>(handle);
+            return collider && collider->IsActiveAndEnabled() && !collider->_fixtures.empty();
+        };
+        for (bool sideA : {true, false}) {
+            // Each side is checked afresh: the other side's callbacks may have ended the pair.
+            Pair* record = FindPair(enter.pair);
+            if (!record || !live(enter.pair.a) || !live(enter.pair.b)) break;
+            (sideA ? record->enteredA : record->enteredB) = true;
+            Deliver(*record, sideA, true, enter.contact);
+        }
+    }
+    _exits.clear();
+    _enters.clear();
+    _dispatching = false;
+}
+
+void PhysicsWorld2D::Deliver(const Pair& target, bool sideA, bool enter, int contact) {
+    Pair pair = target;  // the record may move while callbacks run
+    if (!enter && !(sideA ? pair.enteredA : pair.enteredB)) return;
+    auto* self = Resolve<Collider2D>(sideA ? pair.a : pair.b);
+    auto* other = Resolve<Collider2D>(sideA ? pair.b : pair.a);
+    if (!self || !other) return;
+    Object& object = self->GetObject();
+    Collision2D collision;
+    if (pair.kind == CollisionPair) {
+        collision.collider = other;
+        collision.otherCollider = self;
+        collision.rigidbody = other->AttachedRigidbody();
+        auto velocity = [](Collider2D& c) {
+            return c._fixtures.empty() ? glm::vec2(0) : ToGlm(c._fixtures[0]->GetBody()->GetLinearVelocity());
+        };
+        collision.relativeVelocity = velocity(*other) - velocity(*self);
+        if (contact >= 0) {
+            const ContactData& data = _contactData[contact];
+            collision.contactCount = data.count;
+            for (int k = 0; k < data.count; ++k)
+                collision.contacts[k] = {data.points[k], sideA ? -data.normal : data.normal};
+        }
+    }
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (!object.ActiveInHierarchy()) break;
+        if (enter && !FindPair(pair)) break;  // ended meanwhile; its exit has gone out
+        Component& component = object.ComponentAt(i);
+        if (!component.IsActiveAndEnabled()) continue;
+        World::Guarded(&component, [&] {
+            if (pair.kind == TriggerPair) {
+                if (enter)
+                    component.OnTriggerEnter2D(*other);
+                else
+                    component.OnTriggerExit2D(*other);
+            } else {
+                if (enter)
+                    component.OnCollisionEnter2D(collision);
+                else
+                    component.OnCollisionExit2D(collision);
+            }
+        });
+    }
+}
+
+}  // namespace Engine

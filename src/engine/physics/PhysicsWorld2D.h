@@ -1,0 +1,113 @@
+#pragma once
+// Engine-internal: the simulation behind the 2D physics components. Included only by the
+// physics sources, never by a public header.
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+/// One Box2D world for the scene graph, stepped in the frame's physics phase. Box2D makes
+/// contacts only where a body is dynamic, so it handles solid collisions alone; triggers are
+/// found here by overlap after each step, which makes them work between any two colliders the
+/// layer matrix allows (standing, kinematic, asleep or moved by hand). Enter and exit events
+/// are kept per collider pair and handed out after the step.
+class PhysicsWorld2D {
+public:
+    PhysicsWorld2D();
+    ~PhysicsWorld2D();
+
+    /// The world of the current scene graph, made and joined to its frame on first use.
+    static PhysicsWorld2D& Get();
+    /// The world if there is one (none once the scene graph has shut down).
+    static PhysicsWorld2D* Find();
+
+    b2World& Box2D() { return *_world; }
+    void Step(float dt);
+    float Alpha() const;
+
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    /// A static body standing at an object, for colliders that have no Rigidbody2D.
+    b2Body* AcquireStandingBody(Object& object);
+    void ReleaseStandingBody(Object& object);
+    void AddCollider(Collider2D& collider);
+    /// Forgets a collider's pairs; with `notify`, pairs that had entered get their exit now.
+    void RemoveCollider(Collider2D& collider, bool notify);
+
+    static uintptr_t Pack(Handle handle) {
+        return uintptr_t(handle.index) | uintptr_t(handle.generation) << 32;
+    }
+    static Handle Unpack(uintptr_t packed) {
+        return {static_cast<uint32_t>(packed & 0xffffffffu), static_cast<uint32_t>(packed >> 32)};
+    }
+    static Collider2D* ColliderOf(const b2Fixture* fixture);
+    static b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
+    static glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
+
+private:
+    enum Kind : uint8_t { TriggerPair, CollisionPair };
+    struct Pair {
+        uint64_t key = 0;
+        uint8_t kind = TriggerPair;
+        Handle a, b;  ///< a has the lower slot index.
+        bool enteredA = false, enteredB = false;
+        bool operator<(const Pair& o) const { return key != o.key ? key < o.key : kind < o.kind; }
+        bool Same(const Pair& o) const { return key == o.key && kind == o.kind; }
+    };
+    struct Found {
+        Pair pair;
+        b2Contact* contact = nullptr;
+    };
+    struct Pending {
+        Pair pair;
+        int contact = -1;  ///< Index into _contactData, for collision enters.
+        bool done = false;
+    };
+    struct ContactData {
+        glm::vec2 normal{0};  ///< From a's collider towards b's.
+        glm::vec2 points[2];
+        int count = 0;
+    };
+    struct Standing {
+        Handle object;
+        b2Body* body = nullptr;
+        int users = 0;
+        glm::vec3 position{0};
+        glm::quat rotation{1, 0, 0, 0};
+    };
+    class Filter;
+    class TriggerQuery;
+
+    void SyncBeforeStep(float dt);
+    void SyncAfterStep();
+    void SyncCollider(Collider2D& collider);
+    void FindPairs();
+    void FindTriggers(Collider2D& trigger);
+    void Merge();
+    void Dispatch();
+    void Deliver(const Pair& pair, bool sideA, bool enter, int contact);
+    Pair* FindPair(const Pair& pair);
+    static Pair MakePair(const Collider2D& x, const Collider2D& y, uint8_t kind);
+
+    std::unique_ptr<Filter> _filter;
+    std::unique_ptr<b2World> _world;
+    std::vector<Handle> _bodies;
+    std::vector<Handle> _colliders;
+    std::unordered_map<uint32_t, Standing> _standing;
+    std::vector<Pair> _pairs, _nextPairs;
+    std::vector<Found> _found;
+    std::vector<Pending> _exits, _enters;
+    std::vector<ContactData> _contactData;
+    float _dt = 0;
+    float _accumulator = 0;
+    bool _dispatching = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,144 @@
+#include "engine/render/Sprite.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/host/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr float DefaultPixelsPerUnit = 16;
+
+std::string& BakedOverride() {
+    static std::string root;
+    return root;
+}
+
+glm::vec2 ReadVec2(const YAML::Node& node, glm::vec2 fallback) {
+    if (!node) return fallback;
+    if (node.IsSequence() && node.size() == 2) return {node[0].as<float>(), node[1].as<float>()};
+    if (node.IsMap()) return {node["x"].as<float>(fallback.x), node["y"].as<float>(fallback.y)};
+    throw YAML::Exception(node.Mark(), "expected [x, y]");
+}
+
+Rect ReadRect(const YAML::Node& node) {
+    if (!node.IsSequence() || node.size() != 4) throw YAML::Exception(node.Mark(), "expected [x, y, w, h]");
+    return {{node[0].as<float>(), node[1].as<float>()}, {node[2].as<float>(), node[3].as<float>()}};
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Texture> texture, glm::vec2 pivot,
+                                      float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->pixels = {{0, 0}, glm::vec2(texture->Size())};
+    sprite->pivot = pivot;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->name = std::filesystem::path(texture->Name()).stem().string();
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
+    auto texture = Texture::Load(imagePath);
+    if (!texture) return {nullptr, texture.error};
+    auto sheet = std::make_shared<SpriteSheet>();
+    sheet->_texture = texture.value;
+    std::filesystem::path sidecar = imagePath;
+    sidecar.replace_extension(".sprites.yaml");
+    if (!std::filesystem::exists(sidecar)) {
+        sheet->_sprites.push_back(Sprite::Whole(texture.value, glm::vec2(0.5f), DefaultPixelsPerUnit));
+        return {sheet, {}};
+    }
+    try {
+        YAML::Node root = YAML::LoadFile(sidecar.string());
+        float ppu = root["pixelsPerUnit"].as<float>(DefaultPixelsPerUnit);
+        glm::vec2 pivot = ReadVec2(root["pivot"], glm::vec2(0.5f));
+        glm::vec2 size = texture->Size();
+        for (auto entry : root["sprites"]) {
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = entry.first.as<std::string>();
+            const YAML::Node& value = entry.second;
+            bool detailed = value.IsMap();
+            sprite->pixels = ReadRect(detailed ? value["rect"] : value);
+            sprite->pivot = detailed ? ReadVec2(value["pivot"], pivot) : pivot;
+            sprite->pixelsPerUnit = detailed ? value["pixelsPerUnit"].as<float>(ppu) : ppu;
+            sprite->texture = texture.value;
+            Rect& r = sprite->pixels;
+            if (r.min.x < 0 || r.min.y < 0 || r.size.x <= 0 || r.size.y <= 0 || r.Max().x > size.x ||
+                r.Max().y > size.y)
+                throw YAML::Exception(value.Mark(), "sprite '" + sprite->name + "' lies outside the image");
+            sheet->_sprites.push_back(std::move(sprite));
+        }
+        for (auto list : root["frames"]) {
+            auto& frames = sheet->_frames[list.first.as<std::string>()];
+            for (auto name : list.second) {
+                auto sprite = sheet->Find(name.as<std::string>());
+                if (!sprite) throw YAML::Exception(name.Mark(), "no sprite '" + name.as<std::string>() + "'");
+                frames.push_back(std::move(sprite));
+            }
+        }
+    } catch (const YAML::Exception& e) {
+        return {nullptr, fmt::format("{}:{}: {}", sidecar.string(), e.mark.line + 1, e.msg)};
+    }
+    return {sheet, {}};
+}
+
+std::shared_ptr<Sprite> SpriteSheet::Find(const std::string& name) const {
+    for (auto& sprite : _sprites)
+        if (sprite->name == name) return sprite;
+    return nullptr;
+}
+
+const std::vector<std::shared_ptr<Sprite>>* SpriteSheet::Frames(const std::string& name) const {
+    auto it = _frames.find(name);
+    return it == _frames.end() ? nullptr : &it->second;
+}
+
+std::string Sprites::BakedRoot() {
+    if (!BakedOverride().empty()) return BakedOverride();
+    if (const char* env = std::getenv("MORVANTHEL_BAKED"); env && *env) return env;
+#ifdef MORVANTHEL_BAKED_DIR
+    return MORVANTHEL_BAKED_DIR;
+#else
+    return "baked";
+#endif
+}
+
+void Sprites::SetBakedRoot(std::string root) { BakedOverride() = std::move(root); }
+
+LoadResult<SpriteSheet> Sprites::Sheet(const std::string& key) {
+    // Kept for the whole run: art is finite, and reloading would place it on the atlas again.
+    static std::unordered_map<std::string, std::shared_ptr<SpriteSheet>> cache;
+    std::string path = (std::filesystem::path(BakedRoot()) / (key + ".png")).string();
+    if (auto it = cache.find(path); it != cache.end()) return {it->second, {}};
+    auto sheet = SpriteSheet::Load(path);
+    if (sheet) cache[path] = sheet.value;
+    return sheet;
+}
+
+LoadResult<Sprite> Sprites::Load(const std::string& key) {
+    size_t hash = key.find('#');
+    auto sheet = Sheet(key.substr(0, hash));
+    if (!sheet) return {nullptr, sheet.error};
+    if (hash == std::string::npos) {
+        if (sheet->All().empty()) return {nullptr, fmt::format("{} holds no sprite", key)};
+        return {sheet->All().front(), {}};
+    }
+    auto sprite = sheet->Find(key.substr(hash + 1));
+    if (!sprite)
+        return {nullptr, fmt::format("{} has no sprite '{}'", key.substr(0, hash), key.substr(hash + 1))};
+    return {sprite, {}};
+}
+
+LoadResult<Texture> Sprites::LoadTexture(const std::string& key) {
+    auto sheet = Sheet(key);
+    if (!sheet) return {nullptr, sheet.error};
+    return {sheet->GetTexture(), {}};
+}
+
+}  // namespace Engine

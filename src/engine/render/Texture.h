@@ -1,0 +1,73 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+namespace Gpu {
+struct Image;
+}
+
+/// What a load gives: the value, or an error text saying what went wrong.
+template <class T>
+struct LoadResult {
+    std::shared_ptr<T> value;
+    std::string error;
+
+    explicit operator bool() const { return value != nullptr; }
+    T* operator->() const { return value.get(); }
+    T& operator*() const { return *value; }
+};
+
+/// An image to draw. It keeps its pixels (RGBA8, rows from the top) and goes to the GPU when it is
+/// first drawn, so content can load without a window. Small images from files share atlas pages,
+/// so that sprites of many sheets still draw in one call.
+class Texture {
+public:
+    Texture();
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// A PNG file; a missing or corrupt file gives an error, never a crash.
+    static LoadResult<Texture> Load(const std::string& path);
+    /// An encoded image in memory (a download); it gets a GPU image of its own.
+    static LoadResult<Texture> Decode(std::span<const uint8_t> encoded, std::string name = {});
+    /// Raw RGBA8 pixels, rows from the top; `shared` puts them on an atlas page.
+    static std::shared_ptr<Texture> FromPixels(std::vector<uint8_t> rgba, glm::ivec2 size,
+                                               std::string name = {}, bool shared = false);
+
+    glm::ivec2 Size() const { return _size; }
+    const std::string& Name() const { return _name; }
+    /// The RGBA8 pixels, rows from the top.
+    const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    /// Replaces the pixels (RGBA8, rows from the top), e.g. for a video frame or a glyph cache.
+    void Upload(const uint8_t* rgba, glm::ivec2 size);
+    /// Linear filtering instead of the crisp nearest-pixel default (photos, downloads); only for
+    /// textures with an image of their own.
+    void SetSmooth(bool smooth);
+
+    /// Where the texture lives on the GPU, made resident on first call (drawing code only).
+    struct Placement {
+        unsigned image = 0;       ///< GL texture name.
+        glm::vec2 uvOrigin{0};    ///< Texture coordinate of the top-left pixel corner.
+        glm::vec2 uvPerPixel{0};  ///< Texture coordinates per texture pixel.
+    };
+    const Placement& Place() const;
+
+private:
+    std::string _name;
+    glm::ivec2 _size{0};
+    std::vector<uint8_t> _pixels;
+    bool _shared = false;
+    bool _smooth = false;
+    mutable bool _dirty = true;
+    mutable uint32_t _generation = 0;
+    mutable std::shared_ptr<Gpu::Image> _image;
+    mutable Placement _placement;
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/render/text/WorldText.h"
+
+#include "engine/render/text/DrawOutput.h"
+#include "engine/render/text/Font.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+std::vector<DrawQuad> WorldText::BuildQuads() {
+    TextSettings settings;
+    settings.font = _font;
+    settings.size = _size;
+    settings.pixelsPerUnit = _pixelsPerUnit;
+    settings.color = _color;
+    settings.alignment = _alignment;
+    settings.wrap = _wrapWidth > 0;
+    settings.literal = _literal;
+    settings.box = {_wrapWidth, 0};
+    _layout = TextLayout::Build(_text, settings);
+    glm::vec2 box{_wrapWidth > 0 ? _wrapWidth : _layout.size.x, _layout.size.y};
+    const int column = int(_alignment) % 3, row = int(_alignment) / 3;
+    glm::vec2 origin = -box * glm::vec2(column * 0.5f, 1 - row * 0.5f);
+    glm::mat4 transform = GetObject().LocalToWorld();
+    std::vector<DrawQuad> quads;
+    for (const PlacedGlyph& g : _layout.glyphs) {
+        if (g.uv.size.x <= 0) continue;
+        DrawQuad q;
+        q.texture = &Font::AtlasTexture();
+        glm::vec2 lo = origin + g.rect.min, hi = lo + g.rect.size;
+        glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+        for (int i = 0; i < 4; ++i) q.corners[i] = glm::vec2(transform * glm::vec4(corners[i], 0, 1));
+        q.uv[0] = {g.uv.min.x, g.uv.Max().y};
+        q.uv[1] = g.uv.Max();
+        q.uv[2] = {g.uv.Max().x, g.uv.min.y};
+        q.uv[3] = g.uv.min;
+        q.color = g.color;
+        q.sortingLayer = _sortingLayer;
+        q.order = _order;
+        quads.push_back(q);
+    }
+    return quads;
+}
+
+void WorldText::LateUpdate() {
+    auto& output = DrawOutput::Get();
+    if (!output.submit || _text.empty()) return;
+    auto quads = BuildQuads();
+    Font::UploadAtlas();
+    for (auto& q : quads) output.submit(q, Space::World);
+}
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "engine/ui/Label.h"
+
+#include "engine/render/text/Font.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+
+/// Layout of preferred sizes runs at a fixed resolution so that it does not depend on the screen.
+constexpr float MeasurePixelsPerUnit = 1;
+
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+    return a.font == b.font && a.size == b.size && a.pixelsPerUnit == b.pixelsPerUnit && a.color == b.color &&
+           a.alignment == b.alignment && a.wrap == b.wrap && a.literal == b.literal &&
+           a.lineSpacing == b.lineSpacing && a.box == b.box;
+}
+
+}  // namespace
+
+void Label::SetAutoSize(bool on, float minSize, float maxSize) {
+    _autoSize = on;
+    _minSize = minSize;
+    _maxSize = maxSize;
+    _layoutValid = false;
+}
+
+TextSettings Label::Settings(glm::vec2 box, float pixelsPerUnit) const {
+    TextSettings s;
+    s.font = _font;
+    s.size = _fontSize;
+    s.pixelsPerUnit = pixelsPerUnit;
+    s.color = DrawColor();
+    s.alignment = _alignment;
+    s.wrap = _wrap;
+    s.literal = _literal;
+    s.lineSpacing = _lineSpacing;
+    s.box = box;
+    return s;
+}
+
+float Label::PreferredWidth() const {
+    TextSettings s = Settings(glm::vec2(0), MeasurePixelsPerUnit);
+    s.wrap = false;
+    return TextLayout::Build(_text, s).size.x;
+}
+
+float Label::PreferredHeight() const {
+    auto* rect = Rect();
+    float width = rect ? rect->LayoutRect().size.x : 0;
+    return TextLayout::Build(_text, Settings({width, 0}, MeasurePixelsPerUnit)).size.y;
+}
+
+glm::vec2 Label::PreferredSize(float availableWidth) const {
+    float width = PreferredWidth();
+    float wrapAt = availableWidth > 0 ? std::min(width, availableWidth) : width;
+    float height =
+        TextLayout::Build(_text, Settings({_wrap ? wrapAt : 0.0f, 0}, MeasurePixelsPerUnit)).size.y;
+    return {width, height};
+}
+
+void Label::Draw(const UiDrawContext& context, Engine::Rect area) {
+    auto* rect = Rect();
+    glm::vec2 layoutSize = rect ? rect->LayoutRect().size : area.size;
+    glm::vec2 stretch = layoutSize.x > 0 && layoutSize.y > 0 ? area.size / layoutSize : glm::vec2(1);
+    TextSettings settings = Settings(layoutSize, context.scale * stretch.y);
+    if (!_layoutValid || _layoutText != _text || !SameSettings(settings, _layoutSettings) ||
+        _layout.atlasGeneration != Font::AtlasGeneration()) {
+        TextSettings fitted = settings;
+        if (_autoSize) fitted.size = TextLayout::FitSize(_text, settings, _minSize, _maxSize);
+        _layout = TextLayout::Build(_text, fitted);
+        _shownSize = fitted.size;
+        _layoutText = _text;
+        _layoutSettings = settings;
+        _layoutValid = true;
+    }
+    const Texture* atlas = &Font::AtlasTexture();
+    for (const PlacedGlyph& g : _layout.glyphs) {
+        if (g.uv.size.x <= 0) continue;
+        Engine::Rect quad{area.min + g.rect.min * stretch, g.rect.size * stretch};
+        context.AddRect(quad, g.color, atlas, g.uv, g.codepoint);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,151 @@
+#include "engine/video/VideoPlayer.h"
+
+#include <cmath>
+
+#include "engine/host/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
+
+namespace Engine {
+
+namespace {
+/// Keeps a frame that is due exactly now from slipping to the next logic frame through rounding.
+constexpr double DueSlack = 1e-6;
+}  // namespace
+
+void VideoPlayer::Describe(Schema<VideoPlayer>& type) {
+    type.Field("_clip", &VideoPlayer::_clip)
+        .Field("_isLooping", &VideoPlayer::_isLooping)
+        .Field("_playOnAwake", &VideoPlayer::_playOnAwake)
+        .Field("_aspectRatio", &VideoPlayer::_aspectRatio)
+        .Field("_loopPointReached", &VideoPlayer::_loopPointReached)
+        .Field("_prepareCompleted", &VideoPlayer::_prepareCompleted)
+        .Operation("Prepare", &VideoPlayer::Prepare)
+        .Operation("Play", &VideoPlayer::Play)
+        .Operation("Pause", &VideoPlayer::Pause)
+        .Operation("Stop", &VideoPlayer::Stop);
+}
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::OnEnable() {
+    if (_playOnAwake) Play();
+}
+
+void VideoPlayer::OnDisable() { Stop(); }
+
+void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
+    Stop();
+    _clip = std::move(clip);
+}
+
+void VideoPlayer::Prepare() {
+    if (!_clip || IsPrepared()) return;
+    if (Rewind()) _prepareCompleted.Raise(Ref<VideoPlayer>(this));
+}
+
+bool VideoPlayer::Rewind() {
+    _decoder.reset();
+    auto decoder = std::make_unique<VideoDecoder>(_clip->Bytes());
+    std::string error;
+    if (!decoder->Open(&error)) {
+        Log::Error(fmt::format("video {} cannot be played: {}", _clip->Name(), error), this);
+        return false;
+    }
+    _decoder = std::move(decoder);
+    _time = 0;
+    _frame = -1;
+    if (_decoder->Next()) {
+        _frame = 0;
+        ShowNewFrame();
+    }
+    return true;
+}
+
+void VideoPlayer::Play() {
+    Prepare();
+    if (IsPrepared()) _playing = true;
+}
+
+void VideoPlayer::Pause() { _playing = false; }
+
+void VideoPlayer::Stop() {
+    _playing = false;
+    _decoder.reset();
+    _time = 0;
+    _frame = -1;
+}
+
+glm::ivec2 VideoPlayer::Size() const {
+    return _clip ? glm::ivec2(_clip->Width(), _clip->Height()) : glm::ivec2(0);
+}
+
+const std::vector<uint8_t>& VideoPlayer::Pixels() const {
+    if (_pixelsStale && _decoder) {
+        _decoder->ToRgba(_pixels);
+        _pixelsStale = false;
+    }
+    return _pixels;
+}
+
+glm::vec2 VideoPlayer::FittedSize(glm::vec2 area) const {
+    glm::vec2 picture(Size());
+    if (picture.x <= 0 || picture.y <= 0) return glm::vec2(0);
+    glm::vec2 scale = area / picture;
+    switch (_aspectRatio) {
+        case VideoAspectRatio::NoScaling:
+            return picture;
+        case VideoAspectRatio::FitVertically:
+            return picture * scale.y;
+        case VideoAspectRatio::FitHorizontally:
+            return picture * scale.x;
+        case VideoAspectRatio::FitInside:
+            return picture * std::min(scale.x, scale.y);
+        case VideoAspectRatio::FitOutside:
+            return picture * std::max(scale.x, scale.y);
+        case VideoAspectRatio::Stretch:
+            return area;
+    }
+    return picture;
+}
+
+void VideoPlayer::ShowNewFrame() {
+    _pixelsStale = true;
+    if (_upload) _upload(*this);
+}
+
+bool VideoPlayer::CatchUp() {
+    auto due = int64_t(std::floor(_time * _clip->FrameRate() + DueSlack));
+    bool advanced = false;
+    while (_frame < due) {
+        if (!_decoder->Next()) {
+            if (advanced) ShowNewFrame();
+            return false;
+        }
+        ++_frame;
+        advanced = true;
+    }
+    if (advanced) ShowNewFrame();
+    return true;
+}
+
+void VideoPlayer::Update() {
+    if (!_playing || !_decoder) return;
+    _time += Time::DeltaTime();
+    if (CatchUp()) return;
+    double length = double(_frame + 1) / _clip->FrameRate();
+    if (!_isLooping) {
+        _playing = false;
+        _time = length;
+    }
+    _loopPointReached.Raise(Ref<VideoPlayer>(this));
+    if (!_isLooping || !_playing || !_decoder) return;  // a handler may have stopped it
+    double overshoot = std::max(0.0, _time - length);
+    if (!Rewind()) return;
+    _time = overshoot;
+    CatchUp();
+}
+
+}  // namespace Engine

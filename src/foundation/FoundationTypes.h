@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the foundation's components, records and data assets under their content names.
+void RegisterFoundationTypes();

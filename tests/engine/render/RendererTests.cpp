@@ -1,0 +1,197 @@
+#include <fstream>
+
+#include "engine/host/Cursor.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/Vignette.h"
+
+using namespace Engine;
+using namespace Engine::Testing;
+
+namespace {
+
+constexpr uint32_t Red = 0xff0000ff, Green = 0x00ff00ff, Blue = 0x0000ffff, White = 0xffffffff;
+
+struct RendererTest : RenderFixture {
+    void SetUp() override {
+        RenderFixture::SetUp();
+        // 8 screen pixels per unit, the origin at the screen's centre.
+        camera->SetOrthographicSize(4);
+    }
+};
+
+TEST_F(RendererTest, SortsByLayerThenOrderThenHeight) {
+    struct Case {
+        const char* what;
+        const char* layerA;
+        int orderA;
+        float yA;
+        const char* layerB;
+        int orderB;
+        float yB;
+        uint32_t top;
+    };
+    const Case cases[] = {
+        {"later layer wins over order", "Foreground", -5, 0, "Default", 5, 0, Red},
+        {"higher order wins in one layer", "Default", 1, 0, "Default", 0, 0, Red},
+        {"lower object wins at equal order", "Default", 0, -0.25f, "Default", 0, 0.25f, Red},
+        {"lower object loses to a higher order", "Default", 0, -0.25f, "Default", 1, 0.25f, Blue},
+        {"the one added later wins a full tie", "Default", 0, 0, "Default", 0, 0, Blue},
+    };
+    auto square = SpriteOf(Pixels({1, 1}, {White}), 0.25f);  // 4 units wide
+    for (const Case& c : cases) {
+        auto& a = Place(square, {0, c.yA, 0}, Color::Hex(Red));
+        auto& b = Place(square, {0, c.yB, 0}, Color::Hex(Blue));
+        a.SetSortingLayer(c.layerA);
+        a.SetOrder(c.orderA);
+        b.SetSortingLayer(c.layerB);
+        b.SetOrder(c.orderB);
+        Draw();
+        EXPECT_EQ(At(32, 32), Rgb(c.top)) << c.what;
+        Destroy(a.GetObject());
+        Destroy(b.GetObject());
+        App::Get().Step(false);
+    }
+}
+
+TEST_F(RendererTest, FlipsMirrorAboutThePivot) {
+    // Red Green over Blue White, each texture pixel 8 screen pixels.
+    auto quad = SpriteOf(Pixels({2, 2}, {Red, Green, Blue, White}), 1, {0.5f, 0.5f});
+    auto& sprite = Place(quad, {0, 0, 0});
+    struct Case {
+        bool flipX, flipY;
+        uint32_t topLeft, topRight, bottomLeft;
+    };
+    for (const Case& c : {Case{false, false, Red, Green, Blue}, Case{true, false, Green, Red, White},
+                          Case{false, true, Blue, White, Red}, Case{true, true, White, Blue, Green}}) {
+        sprite.SetFlipX(c.flipX);
+        sprite.SetFlipY(c.flipY);
+        Draw();
+        SCOPED_TRACE(::testing::Message() << "flipX " << c.flipX << " flipY " << c.flipY);
+        EXPECT_EQ(At(28, 36), Rgb(c.topLeft));
+        EXPECT_EQ(At(36, 36), Rgb(c.topRight));
+        EXPECT_EQ(At(28, 28), Rgb(c.bottomLeft));
+    }
+}
+
+TEST_F(RendererTest, TiledSpriteRepeatsAndCutsTheLastTile) {
+    // One tile: Red | Green, each texture pixel 4 screen pixels; 2.75 tiles wide, 1.5 high.
+    auto tile = SpriteOf(Pixels({2, 1}, {Red, Green}), 2, {0, 0});
+    auto& sprite = Place(tile, {-3, -1, 0});
+    sprite.SetDrawMode(SpriteDrawMode::Tiled);
+    sprite.SetSize({2.75f, 0.75f});
+    Draw();
+    // Screen x of world -3 is 8; a tile is 8 pixels, its texture pixels 4; the third tile is cut
+    // after 6 pixels, in its green half.
+    const uint32_t row[] = {Red, Green, Red, Green, Red};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(At(8 + 4 * i + 2, 26), Rgb(row[i])) << "tile cell " << i;
+    EXPECT_EQ(At(8 + 21, 26), Rgb(Green)) << "end of the cut tile";
+    EXPECT_EQ(At(8 + 22, 26), Pixel(0, 0, 0, 255)) << "past the tiled area";
+    EXPECT_EQ(At(10, 24 + 5), Rgb(Red)) << "second row, cut in height";
+    EXPECT_EQ(At(10, 24 + 7), Pixel(0, 0, 0, 255)) << "above the tiled area";
+    auto bounds = sprite.Bounds();
+    EXPECT_FLOAT_EQ(bounds.Size().x, 2.75f);
+    EXPECT_FLOAT_EQ(bounds.min.y, -1);
+}
+
+TEST_F(RendererTest, PixelPerfectCameraKeepsWholePixels) {
+    struct Case {
+        int pixelsPerUnit;
+        glm::ivec2 reference;
+        glm::vec2 camera;
+        int left, bottom, side;  ///< Where a one-unit square at (1, 1) lands, in screen pixels.
+    };
+    const Case cases[] = {
+        // Zoom 2 (64 / 32): 8 pixels a unit; the camera moves to the pixel at x 0.25, y -0.25.
+        {4, {32, 32}, {0.3f, -0.2f}, 38, 42, 8},
+        // Zoom 1: the reference is larger than half the screen.
+        {4, {40, 40}, {0.3f, -0.2f}, 35, 37, 4},
+        // Zoom 4 from a small reference; the camera snaps to x 0.0625, y 0.125.
+        {2, {16, 16}, {0.07f, 0.1f}, 39, 39, 8},
+    };
+    camera->SetPixelPerfect(true);
+    auto unit = SpriteOf(Pixels({1, 1}, {White}), 1, {0, 0});
+    Place(unit, {1, 1, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "ppu " << c.pixelsPerUnit << " reference " << c.reference.x);
+        camera->SetPixelsPerUnit(c.pixelsPerUnit);
+        camera->SetReferenceResolution(c.reference);
+        camera->GetObject().SetPosition({c.camera, -10});
+        Draw();
+        int left = 0, bottom = 0, width = 0, height = 0;
+        for (int x = 0; x < 64; ++x) width += At(x, c.bottom) == Rgb(White);
+        for (int y = 0; y < 64; ++y) height += At(c.left, y) == Rgb(White);
+        while (left < 64 && At(left, c.bottom) != Rgb(White)) ++left;
+        while (bottom < 64 && At(c.left, bottom) != Rgb(White)) ++bottom;
+        EXPECT_EQ(glm::ivec3(left, bottom, width), glm::ivec3(c.left, c.bottom, c.side));
+        EXPECT_EQ(height, c.side);
+        glm::vec3 screen = camera->WorldToScreen({1, 1, 0});
+        EXPECT_EQ(glm::vec2(screen), glm::vec2(c.left, c.bottom));
+        glm::vec3 back = camera->ScreenToWorld(screen);
+        EXPECT_NEAR(back.x, 1, 1e-5);
+        EXPECT_NEAR(back.y, 1, 1e-5);
+    }
+}
+
+TEST_F(RendererTest, ManySpritesOfSeveralSheetsDrawInOneCall) {
+    auto a = SpriteOf(Pixels({2, 2}, {Red, Red, Red, Red}), 16);
+    auto b = SpriteOf(Pixels({3, 3}, std::vector<uint32_t>(9, Blue)), 16);
+    for (int i = 0; i < 1000; ++i)
+        Place(i % 3 ? a : b, {float(i % 40) * 0.2f - 4, float(i / 40) * 0.3f - 4, 0});
+    int flats = Renderer::Get().AddDrawHook([](Renderer& r) {
+        r.DrawRect({{0, 0}, {0.5f, 0.5f}}, Color::Hex(Green), Space::World, 0, 3);
+    });
+    Draw();
+    EXPECT_EQ(Renderer::Get().LastFrameStats().drawCalls, 1);
+    EXPECT_EQ(Renderer::Get().LastFrameStats().quads, 1001);
+    Renderer::Get().RemoveDrawHook(flats);
+}
+
+TEST_F(RendererTest, ScreenSpaceDrawsOverTheWorldAndTheCursorOverAll) {
+    Place(SpriteOf(Pixels({1, 1}, {White}), 0.1f), {0, 0, 0});
+    Renderer::Get().AddDrawHook([](Renderer& r) {
+        r.DrawRect({{0, 0}, {32, 64}}, Color::Hex(Red), Space::Screen);
+    });
+    App::Get().Step(false);  // Pointer motion the window system reports first.
+    // A 4x4 cursor with its hot spot at its centre.
+    Cursor::SetImage(Pixels({4, 4}, std::vector<uint32_t>(16, Green)), {2, 2});
+    Cursor::SetPosition({10, 50});
+    Cursor::SetVisible(true);
+    Draw();
+    EXPECT_EQ(At(40, 32), Rgb(White));
+    EXPECT_EQ(At(20, 32), Rgb(Red));
+    EXPECT_EQ(At(8, 48), Rgb(Green));
+    EXPECT_EQ(At(11, 51), Rgb(Green));
+    EXPECT_EQ(At(12, 52), Rgb(Red));
+    Cursor::SetVisible(false);
+    Draw();
+    EXPECT_EQ(At(8, 48), Rgb(Red));
+}
+
+TEST_F(RendererTest, VignetteDarkensTheEdgesOnly) {
+    Place(SpriteOf(Pixels({1, 1}, {White}), 0.1f), {0, 0, 0});
+    auto& vignette = camera->GetObject().AddComponent<Vignette>();
+    vignette.SetSmoothness(0.5f);
+    for (float intensity : {0.0f, 0.5f, 1.0f}) {
+        vignette.SetIntensity(intensity);
+        Draw();
+        EXPECT_EQ(At(32, 32), Rgb(White)) << intensity;
+        int expected = int(std::lround(255 * (1 - intensity)));
+        EXPECT_NEAR(At(0, 0).r, expected, 8) << intensity;
+        EXPECT_NEAR(At(63, 63).g, expected, 8) << intensity;
+    }
+}
+
+TEST_F(RendererTest, ScreenshotHoldsTheDrawnFrame) {
+    auto quad = SpriteOf(Pixels({2, 2}, {Red, Green, Blue, White}), 1);
+    Place(quad, {1, 0.5f, 0});
+    Draw();
+    std::string path = ::testing::TempDir() + "shot.png";
+    ASSERT_TRUE(Renderer::Get().SaveScreenshot(path));
+    auto shot = Texture::Load(path);
+    ASSERT_TRUE(shot) << shot.error;
+    EXPECT_EQ(shot->Size(), ScreenSize);
+    EXPECT_EQ(shot->Pixels(), pixels);
+    EXPECT_FALSE(Renderer::Get().SaveScreenshot("/nonexistent/dir/shot.png"));
+}
+
+}  // namespace
