@@ -9,6 +9,8 @@
 #include "foundation/effects/ScoreEffectObject.h"
 #include "foundation/idsystem/IDSystem.h"
 #include "foundation/idsystem/IdGroup.h"
+#include "foundation/versions/ChangelogMenu.h"
+#include "foundation/versions/VersionData.h"
 
 void RegisterFoundationTypes() {
     using Engine::TypeRegistry;
@@ -28,4 +30,7 @@ void RegisterFoundationTypes() {
     TypeRegistry::Component<Effects::EffectsManager>("EffectsManager");
     TypeRegistry::Component<Effects::EffectObject>("EffectObject");
     TypeRegistry::Component<Effects::ScoreEffectObject>("ScoreEffectObject");
+
+    TypeRegistry::Asset<Versioning::VersionData>("VersionData");
+    TypeRegistry::Component<Versioning::ChangelogMenu>("ChangelogMenu");
 }

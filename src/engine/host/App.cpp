@@ -68,19 +68,6 @@ bool App::Open(const AppOptions& options) {
         Close();
         return false;
     }
-    _eventHook = Platform::AddEventHook([this](const SDL_Event& event) {
-        switch (event.type) {
-            case SDL_QUIT:
-                Quit(0);
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Renderer::Get().Resize(ScreenSize());
-                break;
-            case SDL_MOUSEMOTION:
-                Cursor::SetPosition(WindowToScreen({float(event.motion.x), float(event.motion.y)}));
-                break;
-        }
-    });
     Cursor::SetVisible(Cursor::Visible());
     _lastTime = -1;
     return true;
@@ -88,7 +75,6 @@ bool App::Open(const AppOptions& options) {
 
 void App::Close() {
     if (!_window) return;
-    Platform::RemoveEventHook(_eventHook);
     Renderer::Get().Stop();
     Gpu::ContextLost();
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
@@ -116,7 +102,21 @@ void App::Quit(int code) {
 void App::PumpEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Platform::DispatchEvent(event);
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                Quit(0);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window)
+                    Renderer::Get().Resize(ScreenSize());
+                break;
+            case SDL_MOUSEMOTION:
+                Cursor::SetPosition(WindowToScreen({float(event.motion.x), float(event.motion.y)}));
+                break;
+        }
+        Platform::DispatchEvent(event);
+    }
 }
 
 void App::Draw(float alpha) {

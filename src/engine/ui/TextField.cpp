@@ -35,6 +35,11 @@ void TextField::SetTextLabel(Label* label) {
     ShowText();
 }
 
+void TextField::SetPlaceholder(Label* label) {
+    _placeholder = label;
+    ShowText();
+}
+
 void TextField::SetContentType(ContentType type) {
     _contentType = type;
     ShowText();
