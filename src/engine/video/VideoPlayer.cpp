@@ -130,6 +130,12 @@ const std::shared_ptr<Texture>& VideoPlayer::TargetTexture() {
     return _texture;
 }
 
+void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
+    _texture = std::move(texture);
+    if (_texture && _frame >= 0) _texture->Upload(Pixels().data(), Size());
+    FeedRenderer();
+}
+
 std::shared_ptr<Sprite> VideoPlayer::TargetSprite() {
     auto& texture = TargetTexture();
     glm::vec2 world = FittedSize(glm::vec2(1));

@@ -71,6 +71,8 @@ public:
 
     /// The texture that shows the video, made on first use; each new frame goes into it.
     const std::shared_ptr<Texture>& TargetTexture();
+    /// Sends the frames into a texture of the caller's (which then shows the current one).
+    void SetTargetTexture(std::shared_ptr<Texture> texture);
     /// A sprite over the whole texture, sized by the aspect mode for an area of one unit.
     std::shared_ptr<Sprite> TargetSprite();
     const Ref<SpriteRenderer>& TargetRenderer() const { return _targetRenderer; }

@@ -166,11 +166,14 @@ TEST_F(VideoTest, TheTargetRendererShowsEachFrame) {
     auto& renderer = player.GetObject().AddComponent<SpriteRenderer>();
     player.SetTargetRenderer(renderer);
     player.GetObject().SetActive(true);
+    auto own = Texture::FromPixels({}, {1, 1});
     for (size_t shown = 0; shown < 3; ++shown) {
+        if (shown == 2) player.SetTargetTexture(own);
         auto sprite = renderer.GetSprite();
         ASSERT_TRUE(sprite && sprite->texture);
         EXPECT_EQ(sprite->texture->Size(), glm::ivec2(60, 40));
         EXPECT_EQ(sprite->WorldSize(), glm::vec2(1.5f, 1)) << "fitted vertically: one unit tall";
+        if (shown == 2) EXPECT_EQ(sprite->texture, own) << "a texture of the caller's takes the frames";
         auto& pixels = sprite->texture->Pixels();
         size_t centre = (20 * 60 + 30) * 4;
         EXPECT_NEAR(pixels[centre], Colours[shown].r, 12) << "frame " << shown;
