@@ -31,9 +31,9 @@ TEST_F(EngineSheetTest, BakedSheetsLoadWithTheirSpritesAndFrameLists) {
     EXPECT_EQ(b->pixels.size, glm::vec2(6, 6));
     EXPECT_EQ(b->pivot, glm::vec2(0.5f, 1.0f / 6));
     EXPECT_EQ(b->pixelsPerUnit, 16);
-    ASSERT_TRUE(sheet->Frames("walk"));
-    EXPECT_EQ(sheet->Frames("walk")->size(), 3u);
-    EXPECT_EQ(sheet->Frames("walk")->at(1), b);
+    ASSERT_TRUE(sheet->Animation("walk"));
+    EXPECT_EQ(sheet->Animation("walk")->frames.size(), 3u);
+    EXPECT_EQ(sheet->Animation("walk")->frames.at(1), b);
 
     auto box = Engine::SpriteSheet::Load(Baked() + "/art/ui/box.png");
     ASSERT_TRUE(box) << box.error;
