@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 
 namespace Engine {
 namespace {
@@ -374,6 +375,7 @@ void Animator::ShowFrame() {
     if (!sprite || sprite == _sprite) return;
     _sprite = sprite;
     if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(sprite);
+    if (auto* image = GetComponent<Image>()) image->SetSprite(sprite);
     _spriteChanged.Raise(*sprite);
 }
 
