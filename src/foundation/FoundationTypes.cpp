@@ -1,6 +1,7 @@
 #include "foundation/FoundationTypes.h"
 
 #include "engine/data/Schema.h"
+#include "foundation/addressables/AddressableTypes.h"
 #include "foundation/core/PauseToggler.h"
 #include "foundation/debugtool/DebugProfile.h"
 #include "foundation/effects/EffectData.h"
@@ -9,6 +10,8 @@
 #include "foundation/effects/ScoreEffectObject.h"
 #include "foundation/idsystem/IDSystem.h"
 #include "foundation/idsystem/IdGroup.h"
+#include "foundation/versions/ChangelogMenu.h"
+#include "foundation/versions/VersionData.h"
 
 void RegisterFoundationTypes() {
     using Engine::TypeRegistry;
@@ -28,4 +31,8 @@ void RegisterFoundationTypes() {
     TypeRegistry::Component<Effects::EffectsManager>("EffectsManager");
     TypeRegistry::Component<Effects::EffectObject>("EffectObject");
     TypeRegistry::Component<Effects::ScoreEffectObject>("ScoreEffectObject");
+
+    TypeRegistry::Asset<Versioning::VersionData>("VersionData");
+    TypeRegistry::Component<Versioning::ChangelogMenu>("ChangelogMenu");
+    Addressable::RegisterAddressableTypes();
 }

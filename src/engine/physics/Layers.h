@@ -22,7 +22,7 @@ struct LayerMask {
     bool operator==(const LayerMask&) const = default;
 };
 
-/// The named object layers and which pairs of them meet, read from data/physics.yaml.
+/// The named object layers and which pairs of them meet, read from engine/physics.yaml.
 /// Everything here loads that file on first use; tests may load other text instead.
 class Layers {
 public:
@@ -46,7 +46,7 @@ public:
 
     /// Replaces every setting from YAML text; `file` names it in errors.
     static void Load(const std::string& text, const std::string& file);
-    /// Reads data/physics.yaml from the content folder.
+    /// Reads engine/physics.yaml from the content folder.
     static void LoadFromContent();
 };
 

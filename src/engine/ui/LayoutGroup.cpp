@@ -47,7 +47,8 @@ glm::vec2 PreferredSizeOf(const Object& object, float availableWidth) {
         }
     }
     if (auto* rect = object.GetComponent<RectTransform>()) {
-        glm::vec2 current = rect->AnchorMin() == rect->AnchorMax() ? rect->SizeDelta() : rect->LayoutRect().size;
+        glm::vec2 current =
+            rect->AnchorMin() == rect->AnchorMax() ? rect->SizeDelta() : rect->LayoutRect().size;
         if (size.x < 0) size.x = current.x;
         if (size.y < 0) size.y = current.y;
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/data/Schema.h"
+#include "foundation/addressables/AssetReference.h"
 #include "foundation/idsystem/IdObject.h"
 
 namespace Effects {
@@ -16,7 +17,7 @@ public:
 
     std::string _title;
     EffectType _effectType = EffectType::Impact;  ///< Designer label; nothing reads it.
-    std::string _effectTemplate;                  ///< Key of an object template with an `EffectObject`.
+    Addressable::AssetReference _effectTemplate;  ///< An object template that carries an `EffectObject`.
     int _maxCapacity = 10;                        ///< Most idle objects the pool keeps.
     int _startCapacity = 10;                      ///< Room the pool reserves up front.
 };

@@ -2,6 +2,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/scene/World.h"
+#include "foundation/addressables/AddressableLoader.h"
 #include "foundation/debugtool/Log.h"
 #include "foundation/effects/EffectData.h"
 #include "foundation/effects/EffectObject.h"
@@ -14,26 +15,10 @@ void LogEffects(const std::string& line) {
     DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Effects, line);
 }
 
-/// Builds the template under the parent at the parent's origin, a frame after being asked, as
-/// an asset load would finish; a template that cannot be built gives null and a log line.
-Engine::Task<Engine::Ref<Engine::Object>> InstantiateTemplate(std::string key,
-                                                              Engine::Ref<Engine::Object> parent) {
-    co_await Engine::NextFrame();
-    auto* home = parent.Get();
-    if (!home) co_return Engine::Ref<Engine::Object>();
-    try {
-        Engine::Object& instance = Engine::Content::Instantiate(key, home);
-        instance.SetLocalPosition(glm::vec3(0));
-        co_return Engine::Ref<Engine::Object>(instance);
-    } catch (const std::exception& e) {
-        LogEffects(fmt::format("Failed to load effect template {}: {}", key, e.what()));
-        co_return Engine::Ref<Engine::Object>();
-    }
-}
-
 EffectsManager::TemplateLoader DefaultLoader() {
-    return [](const std::string& key, Engine::Object& parent) {
-        return InstantiateTemplate(key, Engine::Ref<Engine::Object>(parent));
+    return [](const Addressable::AssetReference& reference, Engine::Object& parent) {
+        return Addressable::AddressableLoader::LoadSceneObject(reference, Engine::Ref<Engine::Object>(parent),
+                                                               true, nullptr);
     };
 }
 EffectsManager::Cloner DefaultCloner() {
@@ -96,11 +81,10 @@ void EffectsManager::OnDestroy() {
 }
 
 template <class T>
-Engine::Task<std::shared_ptr<Engine::ObjectPool<Engine::Ref<T>>>> EffectsManager::BuildPool(std::string key,
-                                                                                            int startCapacity,
-                                                                                            int maxCapacity) {
+Engine::Task<std::shared_ptr<Engine::ObjectPool<Engine::Ref<T>>>> EffectsManager::BuildPool(
+    Addressable::AssetReference reference, int startCapacity, int maxCapacity) {
     Engine::Ref<Engine::Object> prototype;
-    if (auto& loader = Loader()) prototype = co_await loader(key, GetObject());
+    if (auto& loader = Loader()) prototype = co_await loader(reference, GetObject());
     // The prototype only serves as the original of the copies; it is never shown itself.
     if (auto* live = prototype.Get()) live->SetActive(false);
     Engine::Ref<Engine::Object> spawnParent(GetObject().Parent());
@@ -108,7 +92,12 @@ Engine::Task<std::shared_ptr<Engine::ObjectPool<Engine::Ref<T>>>> EffectsManager
         auto* original = prototype.Get();
         auto& cloner = Copier();
         if (!original || !cloner) return nullptr;
-        Engine::Object* copy = cloner(*original, spawnParent.Get());
+        Engine::Object* copy = nullptr;
+        try {
+            copy = cloner(*original, spawnParent.Get());
+        } catch (const std::exception& e) {
+            LogEffects(fmt::format("Cannot copy {}: {}", original->Name(), e.what()));
+        }
         if (!copy) return nullptr;
         if (auto* item = copy->GetComponent<T>()) return item;
         Engine::Destroy(*copy);
@@ -134,7 +123,7 @@ Engine::Task<void> EffectsManager::SetUp() {
             }
         }
     }
-    if (!_scoreEffect.empty()) {
+    if (_scoreEffect) {
         _scorePool =
             co_await BuildPool<ScoreEffectObject>(_scoreEffect, ScoreStartCapacity, ScoreMaxCapacity);
         _scoreOwner = GetHandle();

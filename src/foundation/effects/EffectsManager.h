@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Pool.h"
 #include "engine/tasks/Task.h"
+#include "foundation/addressables/AssetReference.h"
 #include "foundation/idsystem/IdGroup.h"
 
 namespace Effects {
@@ -38,8 +39,8 @@ private:
 class EffectsManager : public Engine::Component {
 public:
     /// Makes the prototype a pool clones from, under `parent`; null when it cannot be had.
-    using TemplateLoader = std::function<Engine::Task<Engine::Ref<Engine::Object>>(const std::string& key,
-                                                                                   Engine::Object& parent)>;
+    using TemplateLoader = std::function<Engine::Task<Engine::Ref<Engine::Object>>(
+        const Addressable::AssetReference& reference, Engine::Object& parent)>;
     /// Copies a prototype under a parent (null: the scene root).
     using Cloner = std::function<Engine::Object*(const Engine::Object& prototype, Engine::Object* parent)>;
 
@@ -58,7 +59,7 @@ public:
                                  bool critical, int rank);
 
     /// Replace how prototypes are made and copied; an empty function restores the default
-    /// (build the template from content a frame after asking, copy with its references).
+    /// (load through the asset loader under this manager, copy with its references).
     static void SetTemplateLoader(TemplateLoader loader);
     static void SetCloner(Cloner cloner);
 
@@ -69,7 +70,7 @@ public:
     bool Ready() const { return _ready; }
 
     void SetEffectGroup(std::shared_ptr<ID::IdGroup> group) { _effectGroup = std::move(group); }
-    void SetScoreEffect(std::string key) { _scoreEffect = std::move(key); }
+    void SetScoreEffect(Addressable::AssetReference reference) { _scoreEffect = std::move(reference); }
 
 protected:
     void Start() override;
@@ -77,15 +78,14 @@ protected:
 
 private:
     template <class T>
-    Engine::Task<std::shared_ptr<Engine::ObjectPool<Engine::Ref<T>>>> BuildPool(std::string key,
-                                                                                int startCapacity,
-                                                                                int maxCapacity);
+    Engine::Task<std::shared_ptr<Engine::ObjectPool<Engine::Ref<T>>>> BuildPool(
+        Addressable::AssetReference reference, int startCapacity, int maxCapacity);
     Engine::Task<void> SetUp();
     static void Spawn(int effectFullId, glm::vec3 position, std::optional<int> value,
                       const Engine::Ref<Engine::Object>& parent);
 
     std::shared_ptr<ID::IdGroup> _effectGroup;
-    std::string _scoreEffect;  ///< Key of the score-popup template; empty for none.
+    Addressable::AssetReference _scoreEffect;  ///< The score-popup template; may be unset.
     bool _ready = false;
 
     static inline std::shared_ptr<std::vector<PoolObject>> _pools;

@@ -9,6 +9,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/addressables/AddressableTypes.h"
+#include "foundation/addressables/AssetLoading.h"
 #include "foundation/effects/EffectObject.h"
 #include "foundation/effects/EffectsManager.h"
 
@@ -23,11 +25,17 @@ struct EffectSoundTest : ::testing::Test {
         Engine::Time::Reset();
         RegisterFoundationTypes();
         Engine::RegisterAudioTypes();
+        Addressable::RegisterAddressableTypes();
         Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/tests/foundation/fixtures/content");
         Engine::Assets::RegisterLoader(typeid(Engine::AudioClip), [](const std::string& key) {
             return std::static_pointer_cast<void>(
                 Engine::AudioClip::FromSamples({0, 100, 0, -100}, 1, 8000, key));
         });
+        Addressable::AssetLoading::SetBackend({[](const std::string& key) {
+                                                   return Addressable::AssetOperation::Succeeded(
+                                                       Engine::Content::Instantiate(key));
+                                               },
+                                               nullptr, nullptr});
         EffectsManager::SetTemplateLoader({});
         EffectsManager::SetCloner({});
         World::Get().LoadSceneNow("Test");

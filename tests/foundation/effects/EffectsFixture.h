@@ -91,7 +91,9 @@ struct EffectsTest : ::testing::Test {
         copies = 0;
         Engine::World::Get().LoadSceneNow("Test");
         Effects::EffectsManager::SetTemplateLoader(
-            [](const std::string& key, Engine::Object& parent) { return Load(key, &parent); });
+            [](const Addressable::AssetReference& reference, Engine::Object& parent) {
+                return Load(reference.Key(), &parent);
+            });
         Effects::EffectsManager::SetCloner(&Copy);
     }
     void TearDown() override { Engine::World::Shutdown(); }
@@ -109,7 +111,7 @@ struct EffectsTest : ::testing::Test {
                                                      int max) {
         auto data = std::make_shared<Effects::EffectData>();
         data->SetIDObject(category, id);
-        data->_effectTemplate = std::move(key);
+        data->_effectTemplate = Addressable::AssetReference(std::move(key));
         data->_startCapacity = start;
         data->_maxCapacity = max;
         return data;
@@ -120,7 +122,7 @@ struct EffectsTest : ::testing::Test {
         auto& object = Engine::World::Get().CreateObject("Effects", parent);
         auto& manager = object.AddComponent<Effects::EffectsManager>();
         manager.SetEffectGroup(std::move(group));
-        manager.SetScoreEffect(std::move(scoreKey));
+        manager.SetScoreEffect(Addressable::AssetReference(std::move(scoreKey)));
         return manager;
     }
 

@@ -168,3 +168,14 @@ TEST_F(EffectsTest, ATemplateThatFailsToLoadShowsNothing) {
     EXPECT_TRUE(All<ScoreEffectObject>().empty());
     EXPECT_EQ(CountLines("Missing effect: 30003"), 1);
 }
+
+TEST_F(EffectsTest, ACopyThatFailsShowsNothingAndThrowsNothing) {
+    templates["fx/odd"] = {false, Fields({})};
+    EffectsManager::SetCloner([](const Engine::Object&, Engine::Object*) -> Engine::Object* {
+        throw std::runtime_error("odd part");
+    });
+    auto& manager = Manager(Registry(3, {Data(3, 4, "fx/odd", 1, 1)}));
+    FramesUntil([&] { return manager.Ready(); });
+    EXPECT_NO_THROW(EffectsManager::SpawnEffect(30004, {}));
+    EXPECT_EQ(CountLines("Missing effect: 30004"), 1);
+}
