@@ -83,8 +83,9 @@ private:
     void Set(int index, float value);
     float Get(std::string_view name) const;
     void Rebind();
-    void Enter(int state, double seconds, const AnimatorTransition* taken);
-    bool Holds(const AnimatorTransition& transition) const;
+    /// Enters a state; `taken` is the place of the transition that led there, or -1.
+    void Enter(int state, double seconds, int taken);
+    bool Holds(size_t transition) const;
     /// Takes the first transition without exit time whose conditions hold.
     bool TakeTransition();
     /// Fires the events in (from, to] of the current clip; false when a callback changed the state.
