@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -41,7 +42,10 @@ struct AnimatorList {
         size_t count = animators.size();  // those enabled meanwhile start next frame
         for (size_t i = 0; i < count; ++i)
             if (auto* animator = static_cast<Animator*>(Entity::Resolve(animators[i])))
-                World::Guarded(animator, [&] { animator->Advance(dt * animator->Speed()); });
+                World::Guarded(animator, [&] {
+                    float step = animator->UnscaledTime() ? Time::UnscaledDeltaTime() : dt;
+                    animator->Advance(step * animator->Speed());
+                });
         if (!dirty) return;
         size_t out = 0;
         for (Handle handle : animators)
@@ -69,7 +73,9 @@ AnimatorList& AnimatorList::Get() {
 }
 
 void Animator::Describe(Schema<Animator>& type) {
-    type.Field("_controller", &Animator::_controller).Field("_speed", &Animator::_speed);
+    type.Field("_controller", &Animator::_controller)
+        .Field("_speed", &Animator::_speed)
+        .Field("_unscaledTime", &Animator::_unscaledTime);
 }
 
 Animator::Animator(std::shared_ptr<AnimatorController> controller) : _controller(std::move(controller)) {}

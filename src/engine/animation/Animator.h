@@ -31,6 +31,9 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    /// Plays in real time, whatever the time scale (menus that move while the game stands).
+    bool UnscaledTime() const { return _unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     /// The id that the id overloads below take, for parameters set often.
     static int StringToHash(std::string_view name);
@@ -96,6 +99,7 @@ private:
 
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1;
+    bool _unscaledTime = false;
 
     std::shared_ptr<AnimationSet> _set;
     std::vector<float> _values;
