@@ -72,6 +72,12 @@ Engine::GamepadButton Button(const std::string& name) {
 
 std::unique_ptr<Engine::VirtualGamepad> pad;
 
+bool TextShown(std::string_view text) {
+    for (auto& shown : Engine::UiQuery::ShownTexts())
+        if (shown.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 Runner::Runner(std::string scriptPath) : _scriptPath(std::move(scriptPath)) {
@@ -148,8 +154,7 @@ void Runner::Execute(const Step& step) {
     if (c == "restart") {
         pad.reset();
         if (_booted) Morvanthel::Shutdown();
-        _booted = false;
-        Boot();
+        _booted = false;  // the next action starts the program again
         return;
     }
     Boot();
@@ -162,15 +167,12 @@ void Runner::Execute(const Step& step) {
             throw Failure(fmt::format("scene '{}' did not load", name));
     } else if (c == "wait-text") {
         const std::string& text = Arg(step, 0);
-        if (!WaitFor(Number(step, 1, DefaultWaitFrames),
-                     [&] { return Engine::UiQuery::FindText(text).has_value(); }))
+        if (!WaitFor(Number(step, 1, DefaultWaitFrames), [&] { return TextShown(text); }))
             throw Failure(fmt::format("no visible text \"{}\"", text));
     } else if (c == "expect-text") {
-        if (!Engine::UiQuery::FindText(Arg(step, 0)))
-            throw Failure(fmt::format("no visible text \"{}\"", step.args[0]));
+        if (!TextShown(Arg(step, 0))) throw Failure(fmt::format("no visible text \"{}\"", step.args[0]));
     } else if (c == "expect-no-text") {
-        if (Engine::UiQuery::FindText(Arg(step, 0)))
-            throw Failure(fmt::format("text \"{}\" is shown", step.args[0]));
+        if (TextShown(Arg(step, 0))) throw Failure(fmt::format("text \"{}\" is shown", step.args[0]));
     } else if (c == "expect-scene") {
         if (!Engine::World::Get().IsSceneLoaded(Arg(step, 0)))
             throw Failure(fmt::format("scene '{}' is not loaded", step.args[0]));
@@ -193,9 +195,10 @@ void Runner::Execute(const Step& step) {
             (std::isdigit(static_cast<unsigned char>(step.args[0][0])))) {
             at = {Real(step, 0), Real(step, 1)};
         } else {
-            auto rect = Engine::UiQuery::FindText(Arg(step, 0));
-            if (!rect) throw Failure(fmt::format("no visible text \"{}\" to {}", step.args[0], c));
-            at = rect->Center();
+            auto point = Engine::UiQuery::FindWidgetByText(Arg(step, 0));
+            if (!point) throw Failure(fmt::format("no visible text \"{}\" to {}", step.args[0], c));
+            // Screen pixels count from the bottom; the window's events from the top.
+            at = {point->x, float(Engine::App::Get().ScreenSize().y) - point->y};
         }
         if (c == "click") {
             Engine::Synthetic::MouseButton(at, 1, true);

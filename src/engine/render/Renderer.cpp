@@ -206,8 +206,15 @@ void Renderer::RemoveDrawHook(int id) {
 }
 
 void Renderer::Emit(const DrawQuad& quad, Space space) {
-    if (!_state || !_state->gathering) return;
+    if (!_state) return;
     auto& s = *_state;
+    if (!s.gathering) {
+        uint64_t frame = World::Get().FrameNumber();
+        if (frame != _retainedFrame) _retained.clear();
+        _retainedFrame = frame;
+        _retained.emplace_back(quad, space);
+        return;
+    }
     List list = space == Space::World ? WorldList : s.overlay ? OverlayList : ScreenList;
     if (list == WorldList && s.cull) {
         glm::vec2 lo =
@@ -242,7 +249,7 @@ void Renderer::Submit(const DrawQuad& quad, Space space) { Emit(quad, space); }
 
 void Renderer::DrawSprite(const Sprite& sprite, const glm::mat4& transform, Color color, int layer, int order,
                           bool flipX, bool flipY, glm::vec2 tiledSize, Space space) {
-    if (!sprite.texture || !_state || !_state->gathering) return;
+    if (!sprite.texture || !_state) return;
     glm::mat4 m = transform;
     if (space == Space::World && _state->snap > 0)
         for (int axis = 0; axis < 2; ++axis)
@@ -370,6 +377,11 @@ void Renderer::Gather() {
         World::Guarded(drawable, [&] { drawable->Draw(*this); });
     }
     for (size_t i = 0; i < _hooks.size(); ++i) World::Guarded(nullptr, [&] { _hooks[i].second(*this); });
+    // What the last logic frame submitted; anything older is stale.
+    if (_retainedFrame + 1 == World::Get().FrameNumber())
+        for (auto& [quad, space] : _retained) Emit(quad, space);
+    else
+        _retained.clear();
     if (Cursor::Visible() && Cursor::Image()) {
         const Texture& image = *Cursor::Image();
         glm::vec2 size = image.Size();

@@ -26,7 +26,8 @@ glm::vec2 ReadVec2(const YAML::Node& node, glm::vec2 fallback) {
 }
 
 Rect ReadRect(const YAML::Node& node) {
-    if (!node.IsSequence() || node.size() != 4) throw YAML::Exception(node.Mark(), "expected [x, y, w, h]");
+    if (!node || !node.IsSequence() || node.size() != 4)
+        throw YAML::Exception(node ? node.Mark() : YAML::Mark(), "expected a rect [x, y, w, h]");
     return {{node[0].as<float>(), node[1].as<float>()}, {node[2].as<float>(), node[3].as<float>()}};
 }
 
@@ -57,29 +58,37 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
     try {
         YAML::Node root = YAML::LoadFile(sidecar.string());
         float ppu = root["pixelsPerUnit"].as<float>(DefaultPixelsPerUnit);
-        glm::vec2 pivot = ReadVec2(root["pivot"], glm::vec2(0.5f));
         glm::vec2 size = texture->Size();
-        for (auto entry : root["sprites"]) {
+        if (YAML::Node declared = root["size"]; declared && ReadVec2(declared, size) != size)
+            throw YAML::Exception(declared.Mark(), "the image is not of the size given here");
+        for (const YAML::Node& frame : root["frames"]) {
             auto sprite = std::make_shared<Sprite>();
-            sprite->name = entry.first.as<std::string>();
-            const YAML::Node& value = entry.second;
-            bool detailed = value.IsMap();
-            sprite->pixels = ReadRect(detailed ? value["rect"] : value);
-            sprite->pivot = detailed ? ReadVec2(value["pivot"], pivot) : pivot;
-            sprite->pixelsPerUnit = detailed ? value["pixelsPerUnit"].as<float>(ppu) : ppu;
+            if (!frame["name"]) throw YAML::Exception(frame.Mark(), "a frame needs a name");
+            sprite->name = frame["name"].as<std::string>();
+            sprite->pixels = ReadRect(frame["rect"] ? frame["rect"] : frame);
+            sprite->pivot = ReadVec2(frame["pivot"], glm::vec2(0.5f));
+            sprite->pixelsPerUnit = ppu;
+            if (YAML::Node border = frame["border"]) {
+                if (!border.IsSequence() || border.size() != 4)
+                    throw YAML::Exception(border.Mark(), "expected [left, bottom, right, top]");
+                sprite->border = {border[0].as<float>(), border[1].as<float>(), border[2].as<float>(),
+                                  border[3].as<float>()};
+            }
             sprite->texture = texture.value;
             Rect& r = sprite->pixels;
             if (r.min.x < 0 || r.min.y < 0 || r.size.x <= 0 || r.size.y <= 0 || r.Max().x > size.x ||
                 r.Max().y > size.y)
-                throw YAML::Exception(value.Mark(), "sprite '" + sprite->name + "' lies outside the image");
+                throw YAML::Exception(frame.Mark(), "frame '" + sprite->name + "' lies outside the image");
             sheet->_sprites.push_back(std::move(sprite));
         }
-        for (auto list : root["frames"]) {
-            auto& frames = sheet->_frames[list.first.as<std::string>()];
-            for (auto name : list.second) {
+        for (const auto& entry : root["animations"]) {
+            SpriteAnimation& animation = sheet->_animations[entry.first.as<std::string>()];
+            animation.fps = entry.second["fps"].as<float>(animation.fps);
+            animation.loop = entry.second["loop"].as<bool>(animation.loop);
+            for (const YAML::Node& name : entry.second["frames"]) {
                 auto sprite = sheet->Find(name.as<std::string>());
-                if (!sprite) throw YAML::Exception(name.Mark(), "no sprite '" + name.as<std::string>() + "'");
-                frames.push_back(std::move(sprite));
+                if (!sprite) throw YAML::Exception(name.Mark(), "no frame '" + name.as<std::string>() + "'");
+                animation.frames.push_back(std::move(sprite));
             }
         }
     } catch (const YAML::Exception& e) {
@@ -94,9 +103,9 @@ std::shared_ptr<Sprite> SpriteSheet::Find(const std::string& name) const {
     return nullptr;
 }
 
-const std::vector<std::shared_ptr<Sprite>>* SpriteSheet::Frames(const std::string& name) const {
-    auto it = _frames.find(name);
-    return it == _frames.end() ? nullptr : &it->second;
+const SpriteAnimation* SpriteSheet::Animation(const std::string& name) const {
+    auto it = _animations.find(name);
+    return it == _animations.end() ? nullptr : &it->second;
 }
 
 std::string Sprites::BakedRoot() {
@@ -131,7 +140,7 @@ LoadResult<Sprite> Sprites::Load(const std::string& key) {
     }
     auto sprite = sheet->Find(key.substr(hash + 1));
     if (!sprite)
-        return {nullptr, fmt::format("{} has no sprite '{}'", key.substr(0, hash), key.substr(hash + 1))};
+        return {nullptr, fmt::format("{} has no frame '{}'", key.substr(0, hash), key.substr(hash + 1))};
     return {sprite, {}};
 }
 

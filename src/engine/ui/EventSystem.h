@@ -33,6 +33,8 @@ public:
     static void PointerDown(int pointer, glm::vec2 pixel);
     static void PointerMove(int pointer, glm::vec2 pixel);
     static void PointerUp(int pointer, glm::vec2 pixel);
+    /// Where the mouse or the latest finger was last seen (screen pixels, origin bottom-left).
+    static glm::vec2 PointerPosition();
     /// Scroll wheel: positive scrolls the list under the pointer up.
     static void Scroll(glm::vec2 pixel, float amount);
 
@@ -47,7 +49,7 @@ public:
     /// Forgets focus, pointers and held directions (scene changes keep nothing stale).
     static void Reset();
 
-    /// Joins the window's event stream (once the window is open).
+    /// Joins the window's event stream; the first canvas does this, later calls change nothing.
     static void ConnectPlatformEvents();
 };
 

@@ -77,7 +77,7 @@ void Label::Draw(const UiDrawContext& context, Engine::Rect area) {
     const Texture* atlas = &Font::AtlasTexture();
     for (const PlacedGlyph& g : _layout.glyphs) {
         if (g.uv.size.x <= 0) continue;
-        Engine::Rect quad{area.min + g.rect.min * stretch, g.rect.size * stretch};
+        Engine::Rect quad{area.min + (g.rect.min - glm::vec2(_scrollX, 0)) * stretch, g.rect.size * stretch};
         context.AddRect(quad, g.color, atlas, g.uv, g.codepoint);
     }
 }

@@ -1,65 +1,60 @@
 #include "engine/ui/UiQuery.h"
 
-#include "engine/host/App.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
+
 namespace {
 
-constexpr float InvisibleAlpha = 0.02f;
-
-/// The text as shown: markup tags of a rich label dropped.
-std::string Shown(const Label& label) {
-    if (label.Literal()) return label.Text();
-    std::string out;
-    const std::string& text = label.Text();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            size_t end = text.find('>', i);
-            if (end != std::string::npos) {
-                i = end;
-                continue;
-            }
-        }
-        out += text[i];
+void Collect(const Object& node, std::vector<ShownText>& out) {
+    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Enabled() && group->Alpha() <= 0)
+        return;
+    for (auto* label : node.GetComponents<Label>()) {
+        if (!label->Enabled() || label->GetColor().a <= 0) continue;
+        std::u32string drawn;
+        for (const PlacedGlyph& g : label->CurrentLayout().glyphs) drawn.push_back(g.codepoint);
+        if (drawn.empty()) continue;
+        auto* rect = label->Rect();
+        out.push_back({EncodeUtf8(drawn), rect ? rect->ScreenRect() : Rect{}, label});
     }
-    return out;
-}
-
-float GroupAlpha(const Object& object) {
-    float alpha = 1;
-    for (const Object* o = &object; o; o = o->Parent())
-        if (auto* group = o->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
-    return alpha;
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        if (node.Child(i).ActiveSelf()) Collect(node.Child(i), out);
 }
 
 }  // namespace
 
-std::optional<Rect> UiQuery::FindText(std::string_view text) {
-    std::optional<Rect> partial;
-    float screenHeight = float(App::Get().ScreenSize().y);
+std::vector<ShownText> UiQuery::ShownTexts() {
+    std::vector<ShownText> out;
     for (Canvas* canvas : Canvas::All()) {
-        std::vector<Label*> labels;
-        canvas->GetObject().GetComponentsInChildren(labels);
-        for (Label* label : labels) {
-            if (!label->IsActiveAndEnabled() ||
-                label->DrawColor().a * GroupAlpha(label->GetObject()) < InvisibleAlpha)
-                continue;
-            auto* rect = label->GetComponent<RectTransform>();
-            if (!rect) continue;
-            std::string shown = Shown(*label);
-            Rect screen = rect->ScreenRect();
-            if (screen.size.x <= 0 || screen.size.y <= 0) continue;
-            Rect window{{screen.min.x, screenHeight - screen.Max().y}, screen.size};
-            if (shown == text) return window;
-            if (!partial && shown.find(text) != std::string::npos) partial = window;
-        }
+        canvas->BuildDrawList();
+        Collect(canvas->GetObject(), out);
     }
-    return partial;
+    return out;
+}
+
+std::optional<glm::vec2> UiQuery::FindWidgetByText(std::string_view text) {
+    auto shown = ShownTexts();
+    const ShownText* found = nullptr;
+    for (auto& s : shown)
+        if (s.text == text) {
+            found = &s;
+            break;
+        }
+    if (!found)
+        for (auto& s : shown)
+            if (s.text.find(text) != std::string::npos) {
+                found = &s;
+                break;
+            }
+    if (!found) return std::nullopt;
+    if (auto* widget = found->label->GetObject().GetComponentInParent<Selectable>())
+        if (auto* rect = widget->Rect()) return rect->ScreenRect().Center();
+    return found->screenRect.Center();
 }
 
 }  // namespace Engine

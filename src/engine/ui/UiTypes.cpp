@@ -31,6 +31,13 @@ struct EnumNames<TextAlign> {
     }
 };
 template <>
+struct EnumNames<RenderMode> {
+    static const EnumTable& Names() {
+        static const EnumTable names{{"ScreenSpace", 0}, {"WorldSpace", 1}};
+        return names;
+    }
+};
+template <>
 struct EnumNames<ScaleMode> {
     static const EnumTable& Names() {
         static const EnumTable names{{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}};
@@ -102,7 +109,9 @@ void RectTransform::Describe(Schema<RectTransform>& type) {
 }
 
 void Canvas::Describe(Schema<Canvas>& type) {
-    type.Field("_scaleMode", &Canvas::_scaleMode)
+    type.Field("_renderMode", &Canvas::_renderMode)
+        .Field("_worldLayer", &Canvas::_worldLayer)
+        .Field("_scaleMode", &Canvas::_scaleMode)
         .Field("_referenceResolution", &Canvas::_referenceResolution)
         .Field("_match", &Canvas::_match)
         .Field("_scaleFactor", &Canvas::_scaleFactor)
@@ -279,7 +288,8 @@ void Modal::Describe(Schema<Modal>& type) {
 }
 
 void WorldText::Describe(Schema<WorldText>& type) {
-    type.Field("_text", &WorldText::_text)
+    type.Base<Drawable>()
+        .Field("_text", &WorldText::_text)
         .Field("_font", &WorldText::_font)
         .Field("_size", &WorldText::_size)
         .Field("_color", &WorldText::_color)
@@ -287,8 +297,6 @@ void WorldText::Describe(Schema<WorldText>& type) {
         .Field("_literal", &WorldText::_literal)
         .Field("_wrapWidth", &WorldText::_wrapWidth)
         .Field("_pixelsPerUnit", &WorldText::_pixelsPerUnit)
-        .Field("_sortingLayer", &WorldText::_sortingLayer)
-        .Field("_order", &WorldText::_order)
         .Operation("SetText", &WorldText::SetText);
 }
 

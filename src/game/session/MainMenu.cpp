@@ -4,7 +4,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/versions/ChangelogMenu.h"
 #include "game/session/GameManager.h"
@@ -43,7 +45,12 @@ Engine::Task<void> MainMenu::TitleSequence() {
     OnLogin();
     while (GameManager::Instance() && GameManager::Instance()->IsLoading) co_await Engine::NextFrame();
     if (auto* icon = _loadIcon.Get()) icon->SetActive(false);
-    if (auto* icon = _startIcon.Get()) icon->SetActive(true);
+    if (auto* icon = _startIcon.Get()) {
+        icon->SetActive(true);
+        // The prompt answers the first press of Enter or (A), not only a second one.
+        if (auto* button = icon->GetComponent<Engine::Selectable>())
+            if (auto* canvas = button->GetCanvas()) canvas->SetSelected(button);
+    }
 }
 
 void MainMenu::OnLogin() {

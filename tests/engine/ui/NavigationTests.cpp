@@ -21,7 +21,7 @@ struct NavigationTest : UiTest {
 
     void SetUp() override {
         UiTest::SetUp();
-        screen = {1920, 1080};
+        SetScreen({1920, 1080});
         canvas = &MakeCanvas();
         struct Place {
             const char* name;
@@ -84,8 +84,10 @@ TEST_F(NavigationTest, KeysAndGamepadWalkTheMenuAndFrameTheSelection) {
     Rect selected = buttons["Options"]->Rect()->CanvasRect();
     glm::vec2 lo(1e9f), hi(-1e9f);
     int frameQuads = 0;
-    Color frameColour = canvas->DrawList().back().quad.color;
-    for (const UiQuad& q : canvas->DrawList())
+    const UiDrawList& drawn = canvas->BuildDrawList();
+    ASSERT_FALSE(drawn.empty());
+    Color frameColour = drawn.back().quad.color;
+    for (const UiQuad& q : drawn)
         if (q.quad.color == frameColour && q.glyph == 0) {
             ++frameQuads;
             lo = glm::min(lo, q.quad.corners[0]);
@@ -237,8 +239,9 @@ TEST_F(NavigationTest, ListScrollsToKeepTheSelectionInView) {
     }
     EXPECT_NEAR(scroll.ScrollOffset().y, 890 - 300, 1e-3);
     // Rows outside the viewport are cut away, so nothing is drawn outside it but the frame.
-    for (const UiQuad& q : canvas->DrawList()) {
-        if (q.quad.color == canvas->DrawList().back().quad.color) continue;
+    const UiDrawList& drawn = canvas->BuildDrawList();
+    for (const UiQuad& q : drawn) {
+        if (q.quad.color == drawn.back().quad.color) continue;
         EXPECT_GE(q.quad.corners[0].y, viewport.min.y - 0.01f);
         EXPECT_LE(q.quad.corners[2].y, viewport.Max().y + 0.01f);
     }

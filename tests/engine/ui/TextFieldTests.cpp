@@ -1,6 +1,6 @@
 #include "UiFixture.h"
+#include "engine/host/Clipboard.h"
 #include "engine/render/text/TextLayout.h"
-#include "engine/ui/Clipboard.h"
 #include "engine/ui/TextField.h"
 
 using namespace Engine;
@@ -22,7 +22,7 @@ struct TextFieldTest : UiTest {
     }
     void SetUp() override {
         UiTest::SetUp();
-        screen = {1920, 1080};
+        SetScreen({1920, 1080});
         canvas = &MakeCanvas();
         user = &MakeField("User", {0, 100});
         password = &MakeField("Password", {0, -100});
@@ -88,7 +88,6 @@ TEST_F(TextFieldTest, PasswordNeverReachesTheDrawnGlyphs) {
 }
 
 TEST_F(TextFieldTest, PasteTakesTheClipboardsFirstLineWithinTheFieldsRules) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "no window system for a clipboard";
     struct Case {
         TextField::ContentType type;
         int limit;
@@ -107,7 +106,7 @@ TEST_F(TextFieldTest, PasteTakesTheClipboardsFirstLineWithinTheFieldsRules) {
         user->SetContentType(c.type);
         user->SetCharacterLimit(c.limit);
         user->SetTextWithoutNotify(c.before);
-        WriteClipboard(c.clipboard);
+        Clipboard::SetText(c.clipboard);
         user->Select();
         PressKey(SDLK_RETURN);
         PressKey(SDLK_v, KMOD_LCTRL);
@@ -128,4 +127,30 @@ TEST_F(TextFieldTest, PlaceholderShowsOnlyWhileEmpty) {
     EXPECT_FALSE(hint.Enabled());
     PressKey(SDLK_BACKSPACE);
     EXPECT_TRUE(hint.Enabled());
+}
+
+TEST_F(TextFieldTest, LongTextStaysInsideTheFieldWithTheCaretInView) {
+    user->Select();
+    PressKey(SDLK_RETURN);
+    // A text event holds a few bytes only, so a long text arrives in pieces.
+    for (const char* piece :
+         {"The quick brown fox ", "jumps over the lazy dog ", "and keeps on running to Z"})
+        Type(piece);
+    ASSERT_EQ(user->Text().size(), 69u);
+    canvas->BuildDrawList();  // The field slides its text by the caret of the latest drawing.
+    const UiDrawList& drawn = canvas->BuildDrawList();
+    Rect field = user->Rect()->CanvasRect();
+    bool lastShown = false;
+    for (const UiQuad& q : drawn) {
+        if (!q.glyph) continue;
+        EXPECT_GE(q.quad.corners[0].x, field.min.x - 0.01f);
+        EXPECT_LE(q.quad.corners[2].x, field.Max().x + 0.01f);
+        lastShown |= q.glyph == U'Z';
+    }
+    EXPECT_TRUE(lastShown) << "the end being typed is in view";
+    PressKey(SDLK_RETURN);
+    canvas->BuildDrawList();
+    bool firstShown = false;
+    for (const UiQuad& q : canvas->BuildDrawList()) firstShown |= q.glyph == U'T';
+    EXPECT_TRUE(firstShown) << "after editing the field shows its start again";
 }
