@@ -1,6 +1,10 @@
-#include "engine/host/Log.h"
+// The game: opens the window on the title screen and runs until the player quits.
+#include "game/session/Game.h"
 
 int main() {
-    Engine::Log::Info("Morvanthel " MORVANTHEL_VERSION);
-    return 0;
+    Morvanthel::BootOptions options;
+    if (!Morvanthel::Boot(options)) return 1;
+    int code = Morvanthel::Run();
+    Morvanthel::Shutdown();
+    return code;
 }

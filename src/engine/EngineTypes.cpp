@@ -2,12 +2,22 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/video/VideoImage.h"
+#include "engine/video/VideoTypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
+    RegisterRenderTypes();
+    RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterVideoTypes();
     RegisterInputTypes();
+    RegisterPhysicsTypes();
+    TypeRegistry::Component<VideoImage>("VideoImage");
 }
 
 }  // namespace Engine

@@ -10,6 +10,8 @@
 #include "foundation/effects/ScoreEffectObject.h"
 #include "foundation/idsystem/IDSystem.h"
 #include "foundation/idsystem/IdGroup.h"
+#include "foundation/versions/ChangelogMenu.h"
+#include "foundation/versions/VersionData.h"
 
 void RegisterFoundationTypes() {
     using Engine::TypeRegistry;
@@ -29,6 +31,9 @@ void RegisterFoundationTypes() {
     TypeRegistry::Component<Effects::EffectsManager>("EffectsManager");
     TypeRegistry::Component<Effects::EffectObject>("EffectObject");
     TypeRegistry::Component<Effects::ScoreEffectObject>("ScoreEffectObject");
+
+    TypeRegistry::Asset<Versioning::VersionData>("VersionData");
+    TypeRegistry::Component<Versioning::ChangelogMenu>("ChangelogMenu");
 
     Addressable::RegisterAddressableTypes();
 }

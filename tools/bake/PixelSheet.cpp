@@ -22,6 +22,17 @@ struct Source {
     int shadowWidth = 0;
     float pivotX = -1, pivotY = -1;  ///< In grid pixels from the bottom-left; negative = feet centre.
     int columns = kDefaultColumns;
+    /// A frame as written: a grid, or a derivation from an earlier frame worked out once all files
+    /// are read, so that a file's patches and recolours reach frames derived in its base.
+    struct Frame {
+        std::string name;
+        Grid grid;
+        YAML::Node derive;
+        bool derived = false;
+        std::string path;
+    };
+    std::vector<Frame> written;
+    std::vector<YAML::Node> recolors;
     std::vector<std::pair<std::string, Grid>> frames;
     std::vector<SheetAnimation> animations;
     std::vector<std::string> inputs;
@@ -31,7 +42,8 @@ struct Source {
     throw std::runtime_error(fmt::format("{}:{}: {}", path, node.Mark().line + 1, what));
 }
 
-Grid ParseGrid(const std::string& path, const YAML::Node& node, int width, int height) {
+/// Reads a grid; an overlay (`partial`) may stop early, its missing rows keeping what is below.
+Grid ParseGrid(const std::string& path, const YAML::Node& node, int width, int height, bool partial = false) {
     Grid grid;
     std::string text = node.as<std::string>();
     size_t start = 0;
@@ -43,6 +55,7 @@ Grid ParseGrid(const std::string& path, const YAML::Node& node, int width, int h
         grid.push_back(row);
         start = end + 1;
     }
+    if (partial && int(grid.size()) < height) grid.resize(size_t(height));
     if (int(grid.size()) != height)
         Fail(path, node, fmt::format("grid has {} rows, expected {}", grid.size(), height));
     for (auto& row : grid) {
@@ -59,6 +72,7 @@ char RecolorKey(const YAML::Node& map, char key) {
 }
 
 Grid Derive(const std::string& path, const YAML::Node& node, const Source& source) {
+    if (!node["from"]) Fail(path, node, "a derived frame needs `from`");
     std::string fromName = node["from"].as<std::string>();
     auto from = std::find_if(source.frames.begin(), source.frames.end(),
                              [&](auto& f) { return f.first == fromName; });
@@ -84,7 +98,7 @@ Grid Derive(const std::string& path, const YAML::Node& node, const Source& sourc
         grid = moved;
     }
     if (YAML::Node over = node["over"]) {
-        Grid top = ParseGrid(path, over, w, h);
+        Grid top = ParseGrid(path, over, w, h, true);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 char c = top[size_t(y)][size_t(x)];
@@ -124,21 +138,37 @@ void LoadSource(const std::string& path, const std::string& contentRoot, Source&
         source.pivotY = pivot[1].as<float>();
     }
     for (const auto& entry : root["frames"]) {
-        std::string name = entry.first.as<std::string>();
-        Grid grid = entry.second.IsMap() ? Derive(path, entry.second, source)
-                                         : ParseGrid(path, entry.second, source.width, source.height);
-        auto existing = std::find_if(source.frames.begin(), source.frames.end(),
-                                     [&](auto& f) { return f.first == name; });
-        if (existing != source.frames.end())
-            existing->second = grid;
+        Source::Frame frame{entry.first.as<std::string>(), {}, {}, entry.second.IsMap(), path};
+        if (frame.derived)
+            frame.derive = entry.second;
         else
-            source.frames.emplace_back(name, grid);
+            frame.grid = ParseGrid(path, entry.second, source.width, source.height);
+        auto existing = std::find_if(source.written.begin(), source.written.end(),
+                                     [&](auto& f) { return f.name == frame.name; });
+        if (existing != source.written.end())
+            *existing = frame;
+        else
+            source.written.push_back(frame);
     }
-    if (YAML::Node recolor = root["recolor"]) {
-        for (auto& frame : source.frames)
-            for (auto& row : frame.second)
-                for (auto& c : row) c = RecolorKey(recolor, c);
+    // Patches draw over drawn frames before anything is derived from them (a hat on every pose).
+    for (const auto& patch : root["patch"]) {
+        Grid top = ParseGrid(path, patch["over"], source.width, source.height, true);
+        for (const auto& name : patch["frames"]) {
+            auto frame = std::find_if(source.written.begin(), source.written.end(),
+                                      [&](auto& f) { return f.name == name.as<std::string>(); });
+            if (frame == source.written.end() || frame->derived)
+                Fail(path, name, "patch names '" + name.as<std::string>() + "', which is not a drawn frame");
+            for (int y = 0; y < source.height; ++y)
+                for (int x = 0; x < source.width; ++x) {
+                    char c = top[size_t(y)][size_t(x)];
+                    if (c == '_')
+                        frame->grid[size_t(y)][size_t(x)] = '.';
+                    else if (c != '.' && c != ' ')
+                        frame->grid[size_t(y)][size_t(x)] = c;
+                }
+        }
     }
+    if (YAML::Node recolor = root["recolor"]) source.recolors.push_back(recolor);
     for (const auto& entry : root["animations"]) {
         SheetAnimation animation;
         animation.name = entry.first.as<std::string>();
@@ -146,8 +176,8 @@ void LoadSource(const std::string& path, const std::string& contentRoot, Source&
         if (entry.second["fps"]) animation.fps = entry.second["fps"].as<float>();
         if (entry.second["loop"]) animation.loop = entry.second["loop"].as<bool>();
         for (const auto& f : animation.frames) {
-            if (std::none_of(source.frames.begin(), source.frames.end(),
-                             [&](auto& s) { return s.first == f; }))
+            if (std::none_of(source.written.begin(), source.written.end(),
+                             [&](auto& s) { return s.name == f; }))
                 Fail(path, entry.second,
                      "animation '" + animation.name + "' names unknown frame '" + f + "'");
         }
@@ -206,6 +236,14 @@ std::string Number(float v) { return fmt::format("{}", v); }
 Sheet BakePixels(const std::string& path, const std::string& contentRoot, const Palette& palette) {
     Source source;
     LoadSource(path, contentRoot, source, 0);
+    for (const auto& frame : source.written) {
+        Grid grid = frame.derived ? Derive(frame.path, frame.derive, source) : frame.grid;
+        source.frames.emplace_back(frame.name, grid);
+    }
+    for (const auto& recolor : source.recolors)
+        for (auto& frame : source.frames)
+            for (auto& row : frame.second)
+                for (auto& c : row) c = RecolorKey(recolor, c);
     if (source.frames.empty()) throw std::runtime_error(path + ": no frames");
     int pad = (source.outline ? 1 : 0) + (source.shadow == "drop" ? 1 : 0);
     if (source.shadow == "ground") pad = std::max(pad, 1);

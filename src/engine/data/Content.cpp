@@ -391,9 +391,10 @@ Handle Batch::Pick(Object& object, const Node& node, const std::type_info& targe
         if (!typeName.empty()) throw ContentError(node, "a reference to an object names no component");
         return object.GetHandle();
     }
+    // The reference's own test of its type also covers bases that were never described.
     const TypeInfo* wanted =
         target == typeid(Component) ? nullptr : TypeRegistry::Find(std::type_index(target));
-    if (target != typeid(Component) && !wanted)
+    if (target != typeid(Component) && !wanted && !accepts)
         throw ContentError(node, "references to this type cannot be read from content");
     const TypeInfo* named = nullptr;
     if (!typeName.empty()) {
@@ -407,16 +408,15 @@ Handle Batch::Pick(Object& object, const Node& node, const std::type_info& targe
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
         const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(c)));
-        if (!type || c.IsDestroyed() || (named && !type->IsA(*named)) || (wanted && !type->IsA(*wanted)))
-            continue;
+        if (!type || c.IsDestroyed() || (named && !type->IsA(*named))) continue;
+        if (accepts ? !accepts(&c) : wanted && !type->IsA(*wanted)) continue;
         found.push_back(&c);
     }
-    if (found.empty())
-        throw ContentError(node, fmt::format("{} has no {}", object.Name(),
-                                             named    ? named->Name()
-                                             : wanted ? wanted->Name()
-                                                      : "component"));
-    if (!named && !wanted && found.size() > 1)
+    if (found.empty()) {
+        std::string kind = named ? named->Name() : wanted ? wanted->Name() : "component of that type";
+        throw ContentError(node, fmt::format("{} has no {}", object.Name(), kind));
+    }
+    if (!named && target == typeid(Component) && found.size() > 1)
         throw ContentError(node,
                            fmt::format("{} has several components: name one with ':Type'", object.Name()));
     return found.front()->GetHandle();
@@ -496,8 +496,15 @@ Object& CloneTree(const Object& source, Object* parent, CloneMap& clones) {
     return copy;
 }
 
+/// A scene's file; its name may also be given as a key with the folder ("Scenes/Menu").
+std::string SceneFile(std::string_view name) {
+    for (std::string_view folder : {"scenes/", "Scenes/"})
+        if (name.substr(0, folder.size()) == folder) name.remove_prefix(folder.size());
+    return "scenes/" + std::string(name) + ".yaml";
+}
+
 Node LoadSceneFile(const std::string& name) {
-    std::string file = "scenes/" + name + ".yaml";
+    std::string file = SceneFile(name);
     auto path = Content::Root() / file;
     if (!std::filesystem::exists(path)) throw MissingAsset(fmt::format("no scene '{}'", name));
     Node scene = Yaml::Load(path, file);
@@ -634,7 +641,7 @@ void Content::BuildScene(Scene& scene, const std::string& name) {
     Batch batch(true);
     world.BeginBatch();
     try {
-        BuildSceneObjects(batch, description, &scene, "scenes/" + name + ".yaml");
+        BuildSceneObjects(batch, description, &scene, SceneFile(name));
         batch.ReadFields();
     } catch (...) {
         batch.Abandon();

@@ -62,7 +62,8 @@ public:
     /// point inside the copy. Without a parent the copy keeps the original's world placement.
     static Object& Clone(const Object& original, Object* parent = nullptr);
 
-    /// Fills a scene from content/scenes/<name>.yaml (a map with an `objects:` list).
+    /// Fills a scene from content/scenes/<name>.yaml (a map with an `objects:` list); the name
+    /// may carry the folder ("Scenes/Menu").
     static void BuildScene(Scene& scene, const std::string& name);
     /// Makes World::LoadScene build scenes from content; a faulty scene is logged and left empty.
     static void InstallSceneLoader();

@@ -33,6 +33,8 @@ public:
     bool ignoreCase = false;   ///< Keys match whatever their case (the general JSON reader).
     bool fillMaps = true;      ///< String-keyed maps are read (the plain JSON reader leaves them).
     bool unknownKeys = false;  ///< Keys that name no field are skipped instead of an error.
+    /// While a reference is resolved: whether an entity is of the reference's type.
+    bool (*accepts)(Entity* entity) = nullptr;
 };
 
 /// What writing needs: turning references back into text.
@@ -481,9 +483,18 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static std::string_view Name() { return "reference"; }
     static void Read(Ref<T>& v, const Node& n, ReadContext& c) {
-        v = n.IsNull() || (n.IsScalar() && n.Text().empty())
-                ? Ref<T>()
-                : Ref<T>::FromHandle(c.ResolveReference(n, typeid(T)));
+        if (n.IsNull() || (n.IsScalar() && n.Text().empty())) {
+            v = Ref<T>();
+            return;
+        }
+        auto previous = std::exchange(c.accepts, [](Entity* e) { return dynamic_cast<T*>(e) != nullptr; });
+        try {
+            v = Ref<T>::FromHandle(c.ResolveReference(n, typeid(T)));
+        } catch (...) {
+            c.accepts = previous;
+            throw;
+        }
+        c.accepts = previous;
     }
     static void Write(const Ref<T>& v, Node& out, WriteContext& c) {
         out = v ? Node::Scalar(c.ReferenceText(v.GetHandle()), true) : Node();

@@ -40,6 +40,16 @@ bool App::Open(const AppOptions& options) {
         Log::Error(fmt::format("No display available: {}", SDL_GetError()));
         return false;
     }
+    // Falling back on a window nobody sees is no start for a player; only an explicit
+    // choice (scripted play, tests) gets the headless drivers.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (headless && !(chosen && SDL_strcmp(chosen, driver) == 0)) {
+        Log::Error("No display available: start the game on a desktop (DISPLAY or WAYLAND_DISPLAY is not set)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -68,19 +78,6 @@ bool App::Open(const AppOptions& options) {
         Close();
         return false;
     }
-    _eventHook = Platform::AddEventHook([this](const SDL_Event& event) {
-        switch (event.type) {
-            case SDL_QUIT:
-                Quit(0);
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Renderer::Get().Resize(ScreenSize());
-                break;
-            case SDL_MOUSEMOTION:
-                Cursor::SetPosition(WindowToScreen({float(event.motion.x), float(event.motion.y)}));
-                break;
-        }
-    });
     Cursor::SetVisible(Cursor::Visible());
     _lastTime = -1;
     return true;
@@ -88,7 +85,6 @@ bool App::Open(const AppOptions& options) {
 
 void App::Close() {
     if (!_window) return;
-    Platform::RemoveEventHook(_eventHook);
     Renderer::Get().Stop();
     Gpu::ContextLost();
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
@@ -116,7 +112,21 @@ void App::Quit(int code) {
 void App::PumpEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Platform::DispatchEvent(event);
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                Quit(0);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window)
+                    Renderer::Get().Resize(ScreenSize());
+                break;
+            case SDL_MOUSEMOTION:
+                Cursor::SetPosition(WindowToScreen({float(event.motion.x), float(event.motion.y)}));
+                break;
+        }
+        Platform::DispatchEvent(event);
+    }
 }
 
 void App::Draw(float alpha) {

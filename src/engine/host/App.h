@@ -74,7 +74,6 @@ private:
     int64_t _lastTime = -1;
     FramePacer _pacer;
     float _alpha = 1;
-    int _eventHook = 0;
     std::vector<std::function<void(float)>> _beforeDraw;
     std::vector<std::function<void()>> _afterDraw;
 };

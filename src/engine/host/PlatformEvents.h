@@ -1,6 +1,6 @@
 #pragma once
 // Engine-internal: the raw window-system events, for the engine's own input, UI and window code.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <functional>
 

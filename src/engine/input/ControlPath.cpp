@@ -36,6 +36,9 @@ const Named fixedControls[] = {
     {"gamepad/leftstick", ControlKind::GamepadStick, 0},
     {"gamepad/rightstick", ControlKind::GamepadStick, 1},
     {"gamepad/dpad", ControlKind::GamepadStick, 2},
+    // The platform calls the stick clicks "leftstick" and "rightstick"; those names are the sticks here.
+    {"gamepad/leftstickpress", ControlKind::GamepadButton, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+    {"gamepad/rightstickpress", ControlKind::GamepadButton, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
     {"touch/primary/position", ControlKind::TouchPosition, 0},
     {"touch/secondary/position", ControlKind::TouchPosition, 1},
     {"touch/primary/contact", ControlKind::TouchContact, 0},
@@ -111,11 +114,6 @@ InputDevice ControlPath::Device() const {
             break;
     }
     return InputDevice::None;
-}
-
-bool ControlPath::IsButton() const {
-    return kind == ControlKind::Key || kind == ControlKind::MouseButton ||
-           kind == ControlKind::GamepadButton || kind == ControlKind::TouchContact;
 }
 
 void FieldCodec<ControlPath>::Read(ControlPath& v, const Node& n, ReadContext&) {

@@ -40,8 +40,6 @@ struct ControlPath {
     /// Parses a path; throws std::invalid_argument naming what is wrong.
     static ControlPath Parse(const std::string& text);
     InputDevice Device() const;
-    /// True for controls that are pressed or released rather than moved.
-    bool IsButton() const;
 };
 
 template <>

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/host/App.h"
+#include "engine/host/PlatformEvents.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/World.h"
 
@@ -19,7 +21,10 @@ InputState& InputState::Get() {
     return state;
 }
 
-glm::vec2 InputState::ToScreen(float x, float y) const { return {x, screenSize.y - y}; }
+glm::vec2 InputState::ToScreen(float x, float y) const {
+    if (App::Get().IsOpen()) return App::Get().WindowToScreen({x, y});
+    return {x, screenSize.y - y};
+}
 
 void InputState::Feed(const SDL_Event& event) {
     switch (event.type) {
@@ -75,11 +80,6 @@ void InputState::Feed(const SDL_Event& event) {
             GamepadAxisEvent(event.caxis);
             break;
         case SDL_WINDOWEVENT:
-            if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID)) {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(window, &w, &h);
-                if (w > 0 && h > 0) screenSize = {float(w), float(h)};
-            }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Keys released while another window has focus never reach us.
                 for (auto& [code, key] : keys) key.Release();
@@ -93,7 +93,8 @@ void InputState::Feed(const SDL_Event& event) {
 
 void InputState::FingerEvent(const SDL_TouchFingerEvent& e) {
     if (e.touchId == SDL_MOUSE_TOUCHID || e.touchId == MouseFromTouch) return;
-    glm::vec2 position(e.x * screenSize.x, (1 - e.y) * screenSize.y);
+    glm::vec2 size = Input::ScreenSize();
+    glm::vec2 position(e.x * size.x, (1 - e.y) * size.y);
     auto it = std::find_if(touches.begin(), touches.end(), [&](const TouchPoint& t) {
         return t.touchId == e.touchId && t.fingerId == e.fingerId && !t.ended;
     });
@@ -201,12 +202,17 @@ void Input::Attach() {
         state.phaseToken = token;
         World::Get().Phases().input.push_back([token] { Input::Update(); });
     }
+    if (state.hookToken.expired()) {
+        auto token = std::make_shared<int>(0);
+        state.hookToken = token;
+        Platform::AddEventHook([token](const SDL_Event& event) { InputState::Get().Feed(event); });
+    }
 }
 
 void Input::PumpEvents() {
     Attach();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) InputState::Get().Feed(event);
+    while (SDL_PollEvent(&event)) Platform::DispatchEvent(event);
 }
 
 void Input::Update() {
@@ -238,7 +244,10 @@ uint64_t Input::UpdateCount() { return InputState::Get().updates; }
 InputDevice Input::LastDevice() { return InputState::Get().lastDevice; }
 void Input::SetLastDevice(InputDevice device) { InputState::Get().lastDevice = device; }
 Event<InputDevice>& Input::DeviceChanged() { return InputState::Get().deviceChanged; }
-glm::vec2 Input::ScreenSize() { return InputState::Get().screenSize; }
+glm::vec2 Input::ScreenSize() {
+    if (App::Get().IsOpen()) return App::Get().ScreenSize();
+    return InputState::Get().screenSize;
+}
 void Input::SetScreenSize(glm::vec2 size) { InputState::Get().screenSize = size; }
 glm::vec2 Input::MousePosition() { return InputState::Get().mousePosition; }
 bool Input::IsMouseButtonDown(MouseButton button) {

@@ -31,7 +31,8 @@ public:
     /// Joins the world's input phase and the platform's events, and opens the gamepad subsystem.
     /// Safe to call again; needed again after the world is shut down. Enabling an action does it.
     static void Attach();
-    /// Reads pending window-system events; for programs that run frames without the app's loop.
+    /// Hands pending window-system events to the event hooks, this system's among them; for
+    /// programs that run frames without the app's loop.
     static void PumpEvents();
     /// The input phase: on-screen controls, device change, then every enabled action.
     static void Update();
@@ -47,7 +48,8 @@ public:
     /// Raised in the input phase, before actions update, when the device in use changed.
     static Event<InputDevice>& DeviceChanged();
 
-    /// The drawable size that positions are measured in; follows the window.
+    /// The drawable size that positions are measured in: the window's while it is open, else
+    /// the size set here (programs and tests without a window).
     static glm::vec2 ScreenSize();
     static void SetScreenSize(glm::vec2 size);
 

@@ -30,10 +30,12 @@ bool OnScreenControl::Visible() const {
 void OnScreenControl::OnEnable() {
     Input::Attach();
     Input::ControlsPhase().Add(this, &OnScreenControl::ProcessTouches);
+    JoinDrawing();
 }
 
 void OnScreenControl::OnDisable() {
     Input::ControlsPhase().RemoveAll(this);
+    LeaveDrawing();
     Release();
     Input::ClearOnScreenControl(_control);
 }
@@ -68,21 +70,17 @@ static const TouchPoint* Followed(int64_t touchId, int64_t fingerId) {
 void OnScreenStick::Describe(Schema<OnScreenStick>& type) {
     type.Base<OnScreenControl>()
         .Field("_floating", &OnScreenStick::_floating)
-        .Field("_areaMin", &OnScreenStick::_areaMin)
-        .Field("_areaSize", &OnScreenStick::_areaSize);
+        .Field("_area", &OnScreenStick::_area);
 }
 
 void OnScreenStick::ProcessTouches() {
     float radius = RadiusPixels();
     if (!_hasFinger) {
         glm::vec2 size = Input::ScreenSize();
-        bool grabbed = _floating ? Grab([&](glm::vec2 p) {
-            glm::vec2 share = p / size - _areaMin;
-            return share.x >= 0 && share.y >= 0 && share.x < _areaSize.x && share.y < _areaSize.y;
-        })
-                                 : Grab([&](glm::vec2 p) {
-                                       return glm::distance(p, CenterPixels()) <= radius * StickGrabShare;
-                                   });
+        bool grabbed =
+            _floating ? Grab([&](glm::vec2 p) { return _area.Contains(p / size); }) : Grab([&](glm::vec2 p) {
+                return glm::distance(p, CenterPixels()) <= radius * StickGrabShare;
+            });
         if (grabbed) _origin = _floating ? Followed(_touchId, _fingerId)->startPosition : CenterPixels();
     }
     const TouchPoint* touch = _hasFinger ? Followed(_touchId, _fingerId) : nullptr;

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/data/Schema.h"
+#include "engine/render/Types.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
+
+class Renderer;
 
 /// Base of the touch controls drawn over the game. Each feeds the named value that
 /// "onscreen/<name>" bindings read, follows fingers by touch device and finger id, and is shown
@@ -25,18 +28,23 @@ protected:
     void OnDisable() override;
     /// Reads the fingers (input phase, before actions update).
     virtual void ProcessTouches() = 0;
+    /// Submits its shapes in screen space (while visible).
+    virtual void Draw(Renderer& renderer) const = 0;
+    void JoinDrawing();
+    void LeaveDrawing();
     /// Lets go of the finger it follows.
     void Release();
     /// Takes a finger that went down this frame and satisfies `inside`, when it is free.
     template <class Inside>
     bool Grab(Inside&& inside);
 
-    std::string _control;              ///< Name read by bindings.
-    glm::vec2 _center{0.5f};           ///< Share of the screen from the lower-left corner.
-    float _radius = 0.1f;              ///< Share of the screen's shorter side.
-    glm::vec4 _color{1, 1, 1, 0.35f};  ///< Straight-alpha RGBA.
+    std::string _control;     ///< Name read by bindings.
+    glm::vec2 _center{0.5f};  ///< Share of the screen from the lower-left corner.
+    float _radius = 0.1f;     ///< Share of the screen's shorter side.
+    Color _color{1, 1, 1, 0.35f};
     bool _hasFinger = false;
     int64_t _touchId = 0, _fingerId = 0;
+    int _drawHook = 0;
 };
 
 /// A thumb stick: a finger that goes down on it drags the knob; the value is the knob's offset
@@ -51,11 +59,11 @@ public:
 
 protected:
     void ProcessTouches() override;
+    void Draw(Renderer& renderer) const override;
 
 private:
     bool _floating = false;
-    glm::vec2 _areaMin{0, 0};  ///< Where a floating stick takes fingers, in screen shares.
-    glm::vec2 _areaSize{0.5f, 1};
+    Rect _area{{0, 0}, {0.5f, 1}};  ///< Where a floating stick takes fingers, in screen shares.
     glm::vec2 _origin{0};
     glm::vec2 _value{0};
 };
@@ -68,6 +76,7 @@ public:
 
 protected:
     void ProcessTouches() override;
+    void Draw(Renderer& renderer) const override;
 };
 
 }  // namespace Engine

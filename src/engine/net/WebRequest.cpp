@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/host/Log.h"
+#include "engine/host/Settings.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -40,7 +41,9 @@ namespace {
 
 /// Where an extra certificate authority comes from, beside the system's own.
 std::string ExtraCaFile() {
-    const char* path = std::getenv("MORVANTHEL_CA_FILE");
+    constexpr std::string_view key = "ca_file";
+    if (Settings::Has(key)) return Settings::Get(key);
+    const char* path = std::getenv(Settings::EnvironmentName(key).c_str());
     return path ? path : "";
 }
 

@@ -169,6 +169,8 @@ bool Renderer::Start(glm::ivec2 screenSize) {
         s.items[list].reserve(InitialQuadCapacity);
     }
     s.staging.reserve(InitialQuadCapacity * 4);
+    Log::Info(fmt::format("Drawing with {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                          reinterpret_cast<const char*>(glGetString(GL_VERSION))));
     GLenum error = glGetError();
     if (error != GL_NO_ERROR || !s.spriteProgram || !s.vignetteProgram) {
         Log::Error(fmt::format("The renderer could not set up its GL objects (error {:#x})", error));

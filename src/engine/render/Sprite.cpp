@@ -59,14 +59,14 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
         float ppu = root["pixelsPerUnit"].as<float>(DefaultPixelsPerUnit);
         glm::vec2 pivot = ReadVec2(root["pivot"], glm::vec2(0.5f));
         glm::vec2 size = texture->Size();
-        for (auto entry : root["sprites"]) {
+        // frames: [{name, rect: [x, y, w, h] from the top-left, pivot: [x, y] from the bottom-left}]
+        for (const YAML::Node& value : root["frames"]) {
             auto sprite = std::make_shared<Sprite>();
-            sprite->name = entry.first.as<std::string>();
-            const YAML::Node& value = entry.second;
-            bool detailed = value.IsMap();
-            sprite->pixels = ReadRect(detailed ? value["rect"] : value);
-            sprite->pivot = detailed ? ReadVec2(value["pivot"], pivot) : pivot;
-            sprite->pixelsPerUnit = detailed ? value["pixelsPerUnit"].as<float>(ppu) : ppu;
+            if (!value.IsMap()) throw YAML::Exception(value.Mark(), "expected {name, rect, pivot}");
+            sprite->name = value["name"].as<std::string>();
+            sprite->pixels = ReadRect(value["rect"]);
+            sprite->pivot = ReadVec2(value["pivot"], pivot);
+            sprite->pixelsPerUnit = value["pixelsPerUnit"].as<float>(ppu);
             sprite->texture = texture.value;
             Rect& r = sprite->pixels;
             if (r.min.x < 0 || r.min.y < 0 || r.size.x <= 0 || r.size.y <= 0 || r.Max().x > size.x ||
@@ -74,9 +74,10 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
                 throw YAML::Exception(value.Mark(), "sprite '" + sprite->name + "' lies outside the image");
             sheet->_sprites.push_back(std::move(sprite));
         }
-        for (auto list : root["frames"]) {
+        // animations: {name: {frames: [sprite names], fps, loop}}
+        for (auto list : root["animations"]) {
             auto& frames = sheet->_frames[list.first.as<std::string>()];
-            for (auto name : list.second) {
+            for (auto name : list.second["frames"]) {
                 auto sprite = sheet->Find(name.as<std::string>());
                 if (!sprite) throw YAML::Exception(name.Mark(), "no sprite '" + name.as<std::string>() + "'");
                 frames.push_back(std::move(sprite));

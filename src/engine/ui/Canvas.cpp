@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/text/DrawOutput.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -161,7 +161,7 @@ void CollectSelectables(Object& node, bool interactable, std::vector<Selectable*
 }  // namespace
 
 float Canvas::ScaleFactor() const {
-    glm::vec2 screen = glm::vec2(DrawOutput::Get().ScreenSize());
+    glm::vec2 screen = glm::vec2(Renderer::Get().ScreenSize());
     if (_scaleMode == ScaleMode::ConstantPixelSize) return std::max(_scaleFactor, SmallestScale);
     glm::vec2 ref = glm::max(_referenceResolution, glm::vec2(1));
     glm::vec2 ratio = glm::max(screen / ref, glm::vec2(SmallestScale));
@@ -170,7 +170,7 @@ float Canvas::ScaleFactor() const {
     return std::exp2(glm::mix(std::log2(ratio.x), std::log2(ratio.y), match));
 }
 
-glm::vec2 Canvas::Size() const { return glm::vec2(DrawOutput::Get().ScreenSize()) / ScaleFactor(); }
+glm::vec2 Canvas::Size() const { return glm::vec2(Renderer::Get().ScreenSize()) / ScaleFactor(); }
 
 void Canvas::UpdateLayout() {
     float scale = ScaleFactor();
@@ -221,17 +221,28 @@ void Canvas::SettleModal() {
     if (Modal* modal = ActiveModal(); modal && modal->_selectPending) modal->SelectFirst(*this);
 }
 
-void Canvas::LateUpdate() {
+void Canvas::LateUpdate() { UpdateLayout(); }
+
+void Canvas::Draw(Renderer& renderer) {
     BuildDrawList();
-    auto& output = DrawOutput::Get();
-    if (!output.submit) return;
     Font::UploadAtlas();
-    for (const UiQuad& q : _drawList) output.submit(q.quad, Space::Screen);
+    for (const UiQuad& q : _drawList) renderer.Submit(q.quad, Space::Screen);
 }
 
-void Canvas::OnEnable() { Registry().push_back(GetHandle()); }
+void Canvas::OnEnable() {
+    Registry().push_back(GetHandle());
+    EventSystem::ConnectPlatformEvents();
+    Handle self = GetHandle();
+    _drawHook = Renderer::Get().AddDrawHook([self](Renderer& renderer) {
+        if (auto* canvas = static_cast<Canvas*>(Entity::Resolve(self))) canvas->Draw(renderer);
+    });
+}
 
-void Canvas::OnDisable() { std::erase(Registry(), GetHandle()); }
+void Canvas::OnDisable() {
+    std::erase(Registry(), GetHandle());
+    Renderer::Get().RemoveDrawHook(_drawHook);
+    _drawHook = 0;
+}
 
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> out;

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Modal;
+class Renderer;
 class Selectable;
 
 /// How canvas units become screen pixels.
@@ -21,7 +22,8 @@ enum class ScaleMode : uint8_t {
 /// The root of an interface drawn over the screen. Its rectangle is the screen in canvas units;
 /// with ScaleWithScreenSize the units scale between matching the reference width (0) and
 /// height (1), so that one layout fits a 20:9 phone and a 4:3 tablet. One widget per canvas is
-/// selected and framed; keys, the gamepad and the pointer move it.
+/// selected and framed; keys, the gamepad and the pointer move it. It draws over the world in
+/// every drawn frame, in sort order.
 class Canvas : public Component {
 public:
     static void Describe(Schema<Canvas>& type);
@@ -75,6 +77,7 @@ private:
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
+    void Draw(Renderer& renderer);
     void PushModal(Modal& modal);
     void RemoveModal(Modal& modal);
     void DrawHighlight(UiDrawContext& context) const;
@@ -95,6 +98,7 @@ private:
     Handle _selected;
     std::vector<Handle> _modals;  ///< Open modal panels, the latest last.
     UiDrawList _drawList;
+    int _drawHook = 0;
 };
 
 }  // namespace Engine

@@ -21,6 +21,11 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
     SetValueWithoutNotify(_value);
 }
 
+void Dropdown::SetCaption(Label* label) {
+    _captionLabel = label;
+    ShowValue();
+}
+
 std::string Dropdown::CurrentText() const {
     return _value >= 0 && _value < int(_options.size()) ? _options[size_t(_value)] : std::string();
 }

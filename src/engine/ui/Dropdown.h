@@ -23,6 +23,7 @@ public:
     /// The chosen option's text, or empty with no options.
     std::string CurrentText() const;
     Event<int>& OnValueChanged() { return _onValueChanged; }
+    void SetCaption(Label* label);
 
     bool OnMove(MoveDirection direction) override;
 

@@ -47,7 +47,7 @@ public:
     /// Forgets focus, pointers and held directions (scene changes keep nothing stale).
     static void Reset();
 
-    /// Joins the window's event stream (once the window is open).
+    /// Joins the window's event stream; the first canvas does this, later calls change nothing.
     static void ConnectPlatformEvents();
 };
 

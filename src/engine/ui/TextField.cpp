@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "engine/host/Clipboard.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Clipboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +32,11 @@ Label* TextField::TextLabel() const { return _textLabel.Get(); }
 
 void TextField::SetTextLabel(Label* label) {
     _textLabel = label;
+    ShowText();
+}
+
+void TextField::SetPlaceholder(Label* label) {
+    _placeholder = label;
     ShowText();
 }
 
@@ -152,7 +157,7 @@ void TextField::DeleteForward() {
 }
 
 void TextField::Paste() {
-    std::string clip = ReadClipboard();
+    std::string clip = Clipboard::Text();
     size_t lineEnd = clip.find_first_of("\r\n");
     if (lineEnd != std::string::npos) clip.resize(lineEnd);
     Insert(clip);

@@ -26,6 +26,8 @@ public:
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
     Label* TextLabel() const;
     void SetTextLabel(Label* label);
+    /// A label shown only while the field is empty (a hint of what to type).
+    void SetPlaceholder(Label* label);
 
     bool IsEditing() const;
     void BeginEdit();

@@ -16,6 +16,11 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
     ShowState();
 }
 
+void Toggle::SetCheckmark(Graphic* graphic) {
+    _checkmark = graphic;
+    ShowState();
+}
+
 void Toggle::ShowState() {
     if (auto* check = _checkmark.Get()) check->SetEnabled(_isOn);
 }

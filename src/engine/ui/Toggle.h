@@ -15,6 +15,7 @@ public:
     /// Sets the state without telling anyone (a screen showing stored settings).
     void SetIsOnWithoutNotify(bool on);
     Event<bool>& OnValueChanged() { return _onValueChanged; }
+    void SetCheckmark(Graphic* graphic);
 
 protected:
     void Press() override { SetIsOn(!_isOn); }

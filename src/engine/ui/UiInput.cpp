@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/render/text/DrawOutput.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
@@ -23,7 +23,7 @@ Stick& LeftStick() {
     return stick;
 }
 
-glm::vec2 MousePixel(int x, int y) { return {float(x), float(DrawOutput::Get().ScreenSize().y - y)}; }
+glm::vec2 MousePixel(int x, int y) { return {float(x), float(Renderer::Get().ScreenSize().y - y)}; }
 
 glm::vec2 LastMouse(std::optional<glm::vec2> set = std::nullopt) {
     static glm::vec2 last{0};
@@ -130,7 +130,7 @@ void ControllerAxis(const SDL_ControllerAxisEvent& axis) {
 int FingerId(SDL_FingerID id) { return int(uint64_t(id) & 0x3fffffff); }
 
 glm::vec2 FingerPixel(const SDL_TouchFingerEvent& finger) {
-    glm::vec2 screen = glm::vec2(DrawOutput::Get().ScreenSize());
+    glm::vec2 screen = glm::vec2(Renderer::Get().ScreenSize());
     return {finger.x * screen.x, (1 - finger.y) * screen.y};
 }
 

@@ -6,8 +6,7 @@ namespace Engine {
 
 void EventSystem::ConnectPlatformEvents() {
     static int hook = 0;
-    if (hook) Platform::RemoveEventHook(hook);
-    hook = Platform::AddEventHook([](const SDL_Event& event) { HandleUiEvent(event); });
+    if (!hook) hook = Platform::AddEventHook([](const SDL_Event& event) { HandleUiEvent(event); });
 }
 
 }  // namespace Engine

@@ -279,7 +279,8 @@ void Modal::Describe(Schema<Modal>& type) {
 }
 
 void WorldText::Describe(Schema<WorldText>& type) {
-    type.Field("_text", &WorldText::_text)
+    type.Base<Drawable>()
+        .Field("_text", &WorldText::_text)
         .Field("_font", &WorldText::_font)
         .Field("_size", &WorldText::_size)
         .Field("_color", &WorldText::_color)
@@ -287,8 +288,6 @@ void WorldText::Describe(Schema<WorldText>& type) {
         .Field("_literal", &WorldText::_literal)
         .Field("_wrapWidth", &WorldText::_wrapWidth)
         .Field("_pixelsPerUnit", &WorldText::_pixelsPerUnit)
-        .Field("_sortingLayer", &WorldText::_sortingLayer)
-        .Field("_order", &WorldText::_order)
         .Operation("SetText", &WorldText::SetText);
 }
 

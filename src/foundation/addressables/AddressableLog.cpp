@@ -1,9 +1,11 @@
 #include "foundation/addressables/AddressableLog.h"
 
-#include "engine/host/Log.h"
+#include "foundation/debugtool/Log.h"
 
 namespace Addressable {
 
-void WriteLog(std::string_view message) { Engine::Log::Info(message); }
+void WriteLog(std::string_view message) {
+    DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Addressable, message);
+}
 
 }  // namespace Addressable

@@ -2,13 +2,38 @@
 
 #include <stdexcept>
 
+#include "engine/data/Assets.h"
+#include "engine/data/Content.h"
+
 namespace Addressable {
 
 namespace {
+
+/// The content folder's templates and the engine's asset cache, both answering at once.
+AssetLoadingBackend ContentBackend() {
+    return {
+        .instantiate = [](const std::string& key) -> std::shared_ptr<AssetOperation> {
+            try {
+                return AssetOperation::Succeeded(Engine::Content::Instantiate(key));
+            } catch (const std::exception& e) {
+                return AssetOperation::Failed(e.what());
+            }
+        },
+        .load = [](const std::string& key, std::type_index type) -> std::shared_ptr<AssetOperation> {
+            auto asset = Engine::Assets::Load(type, key);
+            return asset ? AssetOperation::Succeeded(std::move(asset))
+                         : AssetOperation::Failed("no asset " + key);
+        },
+        // Assets are shared and stay cached until the next release of unused ones.
+        .release = [](Engine::Object&) {},
+    };
+}
+
 AssetLoadingBackend& Backend() {
-    static AssetLoadingBackend backend;
+    static AssetLoadingBackend backend = ContentBackend();
     return backend;
 }
+
 }  // namespace
 
 std::shared_ptr<AssetOperation> AssetOperation::Succeeded(std::shared_ptr<void> asset) {
@@ -36,6 +61,7 @@ std::shared_ptr<AssetOperation> AssetOperation::Failed(std::string error) {
 }
 
 void AssetLoading::SetBackend(AssetLoadingBackend backend) { Backend() = std::move(backend); }
+void AssetLoading::UseContent() { Backend() = ContentBackend(); }
 
 std::shared_ptr<AssetOperation> AssetLoading::Instantiate(const std::string& key) {
     if (!Backend().instantiate) throw std::runtime_error("no asset loading is set up to instantiate " + key);

@@ -25,7 +25,8 @@ struct AssetOperation {
     static std::shared_ptr<AssetOperation> Failed(std::string error);
 };
 
-/// What the asset loader needs of the content system, set once at start-up.
+/// What the asset loader needs of the content system; by default the content folder's templates
+/// and the engine's assets.
 struct AssetLoadingBackend {
     std::function<std::shared_ptr<AssetOperation>(const std::string& key)> instantiate;
     std::function<std::shared_ptr<AssetOperation>(const std::string& key, std::type_index type)> load;
@@ -35,7 +36,10 @@ struct AssetLoadingBackend {
 
 class AssetLoading {
 public:
+    /// Replaces the content system (tests, tools); an empty member makes that kind of load fail.
     static void SetBackend(AssetLoadingBackend backend);
+    /// Back to the content folder and the engine's assets.
+    static void UseContent();
     /// Throws when no content system is set up to instantiate templates.
     static std::shared_ptr<AssetOperation> Instantiate(const std::string& key);
     /// A failed operation, never a throw, when nothing can load the asset.

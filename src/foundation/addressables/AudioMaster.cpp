@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/host/Log.h"
+#include "engine/host/Preferences.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "foundation/addressables/AddressableLog.h"
@@ -15,18 +15,14 @@ namespace {
 /// The stored volumes, in the order they are applied; each names its mixer parameter too.
 constexpr const char* VolumeKeys[] = {"MasterVolume", "BGMVolume", "SFXVolume"};
 
-AudioMaster::PreferenceReader& Reader() {
-    static AudioMaster::PreferenceReader reader;
-    return reader;
+std::optional<float> StoredVolume(const char* key) {
+    if (!Engine::Preferences::HasKey(key)) return std::nullopt;
+    return Engine::Preferences::GetFloat(key, 1.f);
 }
-
-std::optional<float> StoredVolume(const std::string& key) { return Reader() ? Reader()(key) : std::nullopt; }
 
 }  // namespace
 
 void AudioMaster::Describe(Engine::Schema<AudioMaster>& type) { type.Field("_mixer", &AudioMaster::_mixer); }
-
-void AudioMaster::SetPreferenceReader(PreferenceReader reader) { Reader() = std::move(reader); }
 
 float AudioMaster::VolumeToDecibels(std::optional<float> stored) {
     float value = stored.value_or(1.f);

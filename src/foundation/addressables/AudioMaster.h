@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,11 +19,6 @@ namespace Addressable {
 class AudioMaster : public Engine::Component {
 public:
     static void Describe(Engine::Schema<AudioMaster>& type);
-
-    /// Reads a stored float preference; absent when the key is not stored.
-    using PreferenceReader = std::function<std::optional<float>(const std::string& key)>;
-    /// Where the stored volumes come from (the preferences store).
-    static void SetPreferenceReader(PreferenceReader reader);
 
     /// The live audio master.
     static inline Engine::Ref<AudioMaster> Instance;

@@ -60,6 +60,12 @@ TEST_F(ContentTest, ObjectsWakeParentsFirstAfterEveryReferenceIsFilled) {
     EXPECT_EQ(journal, (std::vector<std::string>{"awake Gun muzzle=Muzzle owner=Holder"}));
 }
 
+TEST_F(ContentTest, AReferencePicksTheComponentOfItsOwnType) {
+    Object& turret = Content::Instantiate("parts/turret");
+    EXPECT_EQ(turret.GetComponent<Turret>()->_aim.Get(), turret.GetComponent<Shield>())
+        << "a base that is not described still tells its components apart";
+}
+
 TEST_F(ContentTest, AFailedInstantiateWakesNothingAndLeavesNothing) {
     // Alone at the scene's root, the gun's "..:Health" names nothing.
     try {
@@ -102,9 +108,9 @@ TEST_F(ContentTest, ScenesLoadFromContentWithWiredActions) {
     World::Shutdown();
     Register();
     Content::InstallSceneLoader();
-    World::Get().LoadScene("Hall");
+    World::Get().LoadScene("Scenes/Hall");
     World::Get().Frame();
-    Scene* hall = World::Get().FindScene("Hall");
+    Scene* hall = World::Get().FindScene("Scenes/Hall");
     ASSERT_NE(hall, nullptr);
     Object& guard = *hall->Find("Guard");
     EXPECT_EQ(guard.Position(), glm::vec3(2, 3, 0));

@@ -90,6 +90,20 @@ public:
     Engine::Event<int> _onValue;
 };
 
+/// A base that is never described: references to it are told apart by the C++ type alone.
+class Damageable : public Engine::Component {};
+
+class Shield : public Damageable {
+public:
+    static void Describe(Engine::Schema<Shield>&) {}
+};
+
+class Turret : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<Turret>& type) { type.Field("_aim", &Turret::_aim); }
+    Engine::Ref<Damageable> _aim;
+};
+
 inline void Register() {
     using Engine::TypeRegistry;
     TypeRegistry::Asset<Stats>("Stats");
@@ -99,6 +113,8 @@ inline void Register() {
     TypeRegistry::Component<Gun>("Gun");
     TypeRegistry::Component<Door>("Door");
     TypeRegistry::Component<Button>("Button");
+    TypeRegistry::Component<Shield>("Shield");
+    TypeRegistry::Component<Turret>("Turret");
 }
 
 inline const char* Root() { return MORVANTHEL_SOURCE_DIR "/tests/engine/data/fixtures/content"; }

@@ -191,3 +191,36 @@ TEST_F(ActionTest, ShippedBindingsLoadWithTheActionsTheGameLooksUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlPathTest, NamesReadAsTheirControls) {
+    struct Case {
+        const char* text;
+        ControlKind kind;
+        int code;
+        InputDevice device;
+    };
+    const Case cases[] = {
+        {"keyboard/Left Shift", ControlKind::Key, SDL_SCANCODE_LSHIFT, InputDevice::Keyboard},
+        {"keyboard/w", ControlKind::Key, SDL_SCANCODE_W, InputDevice::Keyboard},
+        {"mouse/right", ControlKind::MouseButton, SDL_BUTTON_RIGHT, InputDevice::Mouse},
+        {"gamepad/leftstick", ControlKind::GamepadStick, 0, InputDevice::Gamepad},
+        {"gamepad/leftstickpress", ControlKind::GamepadButton, SDL_CONTROLLER_BUTTON_LEFTSTICK,
+         InputDevice::Gamepad},
+        {"gamepad/dpdown", ControlKind::GamepadButton, SDL_CONTROLLER_BUTTON_DPAD_DOWN, InputDevice::Gamepad},
+        {"gamepad/righttrigger", ControlKind::GamepadAxis, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+         InputDevice::Gamepad},
+        {"touch/secondary/contact", ControlKind::TouchContact, 1, InputDevice::Touch},
+    };
+    for (auto& c : cases) {
+        ControlPath path = ControlPath::Parse(c.text);
+        EXPECT_EQ(path.kind, c.kind) << c.text;
+        EXPECT_EQ(path.code, c.code) << c.text;
+        EXPECT_EQ(path.Device(), c.device) << c.text;
+    }
+    for (const char* bad : {"keyboard/Hyper", "gamepad/paddle9", "onscreen/", "joystick/a", "mouse/left/"})
+        EXPECT_THROW(ControlPath::Parse(bad), std::invalid_argument) << bad;
+}
+
+}  // namespace

@@ -151,6 +151,7 @@ TEST_F(RendererTest, ScreenSpaceDrawsOverTheWorldAndTheCursorOverAll) {
     Renderer::Get().AddDrawHook([](Renderer& r) {
         r.DrawRect({{0, 0}, {32, 64}}, Color::Hex(Red), Space::Screen);
     });
+    App::Get().Step(false);  // Pointer motion the window system reports first.
     // A 4x4 cursor with its hot spot at its centre.
     Cursor::SetImage(Pixels({4, 4}, std::vector<uint32_t>(16, Green)), {2, 2});
     Cursor::SetPosition({10, 50});

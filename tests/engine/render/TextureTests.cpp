@@ -67,11 +67,11 @@ TEST_F(Files, SheetsReadTheirSidecar) {
     Png("hero.png");
     Write("hero.sprites.yaml", R"(pixelsPerUnit: 8
 pivot: [0.5, 0]
-sprites:
-  idle_0: [0, 0, 2, 2]
-  idle_1: {rect: [2, 0, 2, 2], pivot: [0, 1], pixelsPerUnit: 4}
 frames:
-  idle: [idle_0, idle_1, idle_0]
+  - {name: idle_0, rect: [0, 0, 2, 2]}
+  - {name: idle_1, rect: [2, 0, 2, 2], pivot: [0, 1], pixelsPerUnit: 4}
+animations:
+  idle: {frames: [idle_0, idle_1, idle_0], fps: 4}
 )");
     Sprites::SetBakedRoot(dir.string());
     auto sprite = Sprites::Load("hero#idle_1");
@@ -99,10 +99,11 @@ TEST_F(Files, BadSidecarsNameTheirLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"sprites:\n  a: [0, 0, 5, 2]\n", "outside the image"},
-        {"sprites:\n  a: [0, 0, 2]\n", "[x, y, w, h]"},
-        {"sprites:\n  a: [0, 0, 2, 2]\nframes:\n  walk: [a, b]\n", "no sprite 'b'"},
-        {"sprites: [\n", ""},
+        {"frames:\n  - {name: a, rect: [0, 0, 5, 2]}\n", "outside the image"},
+        {"frames:\n  - {name: a, rect: [0, 0, 2]}\n", "[x, y, w, h]"},
+        {"frames:\n  - {name: a, rect: [0, 0, 2, 2]}\nanimations:\n  walk: {frames: [a, b]}\n",
+         "no sprite 'b'"},
+        {"frames: [\n", ""},
     };
     std::string image = Png("sheet.png");
     for (const Case& c : cases) {

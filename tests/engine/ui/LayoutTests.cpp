@@ -31,7 +31,7 @@ TEST_F(LayoutTest, ScaleFactorBlendsWidthAndHeightMatch) {
     };
     Canvas& canvas = MakeCanvas();
     for (const Case& c : cases) {
-        screen = c.screen;
+        SetScreen(c.screen);
         canvas.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
@@ -64,7 +64,7 @@ TEST_F(LayoutTest, AnchoredPanelsFitPhoneLaptopAndTablet) {
 
     for (glm::ivec2 size : {glm::ivec2(2400, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
         SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
-        screen = size;
+        SetScreen(size);
         Frames(1);
         const float scale = canvas.ScaleFactor();
         const Rect screenRect{{0, 0}, glm::vec2(size)};
@@ -91,7 +91,7 @@ TEST_F(LayoutTest, AnchoredPanelsFitPhoneLaptopAndTablet) {
 }
 
 TEST_F(LayoutTest, ScaleTurnsAboutThePivotAndCornersFollow) {
-    screen = {1920, 1080};
+    SetScreen({1920, 1080});
     Canvas& canvas = MakeCanvas();
     auto& parent = MakeRect(canvas.GetObject(), "parent", {0.5f, 0.5f}, {0, 0}, {400, 200});
     parent.SetLocalScale({2, 2, 1});
@@ -109,7 +109,7 @@ TEST_F(LayoutTest, ScaleTurnsAboutThePivotAndCornersFollow) {
 }
 
 TEST_F(LayoutTest, GroupsPlaceChildrenInColumnsRowsAndGrids) {
-    screen = {1920, 1080};
+    SetScreen({1920, 1080});
     Canvas& canvas = MakeCanvas();
     auto& holder = MakeRect(canvas.GetObject(), "holder", {0, 1}, {100, -100}, {500, 400});
     auto& group = holder.AddComponent<LayoutGroup>();
@@ -160,7 +160,7 @@ TEST_F(LayoutTest, GroupsPlaceChildrenInColumnsRowsAndGrids) {
 
 // A panel that sizes to its text, with a preferred width that forces its label to wrap.
 TEST_F(LayoutTest, FittedPanelFollowsItsWrappedLabel) {
-    screen = {1920, 1080};
+    SetScreen({1920, 1080});
     Canvas& canvas = MakeCanvas();
     auto& panel = MakeRect(canvas.GetObject(), "panel", {0, 1}, {0, 0}, {10, 10});
     auto& group = panel.AddComponent<LayoutGroup>();
@@ -182,5 +182,6 @@ TEST_F(LayoutTest, FittedPanelFollowsItsWrappedLabel) {
     EXPECT_NEAR(wrapped.size.x, 400, 1e-3);
     EXPECT_GT(wrapped.size.y, 2.5f * (oneLine.size.y - 16)) << "the label wraps to three lines or more";
     EXPECT_NEAR(wrapped.size.y, label.PreferredHeight() + 16, 0.5f);
+    canvas.BuildDrawList();
     EXPECT_GE(label.CurrentLayout().lineCount, 3);
 }

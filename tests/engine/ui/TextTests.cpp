@@ -44,7 +44,7 @@ TEST_F(TextTest, LiteralLabelsShowMarkupAsTyped) {
         {"<color=#12345>bad</color>", "<color=#12345>bad</color>"},
         {"caf\xC3\xA9 \xE6\x97\xA5", "caf\xC3\xA9 \xE6\x97\xA5"},
     };
-    screen = {1920, 1080};
+    SetScreen({1920, 1080});
     Canvas& canvas = MakeCanvas();
     auto& object = MakeRect(canvas.GetObject(), "label", {0.5f, 0.5f}, {0, 0}, {1600, 200});
     auto& label = object.AddComponent<Label>();

@@ -1,8 +1,9 @@
 #pragma once
-#include <SDL2/SDL.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/text/DrawOutput.h"
+#include "engine/host/PlatformEvents.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiInput.h"
 
 /// A scene with a screen of a chosen size, SDL events delivered as the window would, and
 /// helpers that build interface objects in code.
@@ -18,19 +18,20 @@ struct UiTest : ::testing::Test {
     glm::ivec2 screen{1280, 720};
 
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) SDL_Init(SDL_INIT_EVENTS);
+        SDL_Init(SDL_INIT_EVENTS);
         Engine::World::Shutdown();
         Engine::EventSystem::Reset();
-        Engine::DrawOutput::Get() = {};
-        Engine::DrawOutput::Get().screenSize = [this] { return screen; };
+        SetScreen(screen);
         Engine::World::Get().LoadSceneNow("Ui");
     }
     void TearDown() override {
         Engine::World::Shutdown();
         Engine::EventSystem::Reset();
-        Engine::DrawOutput::Get() = {};
         SDL_Quit();
+    }
+    void SetScreen(glm::ivec2 size) {
+        screen = size;
+        Engine::Renderer::Get().Resize(size);
     }
 
     Engine::Canvas& MakeCanvas(glm::vec2 reference = {1920, 1080}, float match = 0.5f) {
@@ -59,12 +60,12 @@ struct UiTest : ::testing::Test {
         return object.AddComponent<Engine::Button>();
     }
 
-    /// Pushes events into SDL's queue and hands everything queued to the interface, as the
-    /// window's event hook does before a frame.
+    /// Pushes events into SDL's queue and hands everything queued to the window's event hooks,
+    /// as the window's loop does before a frame.
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
     static void Pump() {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) Engine::HandleUiEvent(event);
+        while (SDL_PollEvent(&event)) Engine::Platform::DispatchEvent(event);
     }
     static void PressKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/Content.h"
 #include "engine/scene/World.h"
 #include "foundation/addressables/AddressableLoader.h"
 #include "foundation/addressables/SelfCleanup.h"
@@ -22,7 +26,12 @@ struct AddressableLoaderTest : ::testing::Test {
     void SetUp() override {
         World::Shutdown();
         World::Get().LoadSceneNow("Test");
-        logListener = Log::AddListener([this](const LogEntry& entry) { lines.push_back(entry.message); });
+        logListener = Log::AddListener([this](const LogEntry& entry) {
+            // Only the asset loader's group; its coloured prefix comes off.
+            const std::string prefix = "<b>Addressables</b></color>: ";
+            auto at = entry.message.find(prefix);
+            if (at != std::string::npos) lines.push_back(entry.message.substr(at + prefix.size()));
+        });
         AssetLoading::SetBackend({
             .instantiate = [this](const std::string& key) -> std::shared_ptr<AssetOperation> {
                 if (key == "slow") return pending = std::make_shared<AssetOperation>();
@@ -43,7 +52,7 @@ struct AddressableLoaderTest : ::testing::Test {
     void TearDown() override {
         World::Shutdown();
         Log::RemoveListener(logListener);
-        AssetLoading::SetBackend({});
+        AssetLoading::UseContent();
     }
 
     template <class T>
@@ -148,6 +157,27 @@ TEST_F(AddressableLoaderTest, AssetsLoadByTypeAndFailToNull) {
     EXPECT_FALSE(slow.IsDone());
     pending->status = OperationStatus::Failed;
     EXPECT_FALSE(Finish(std::move(slow))) << "a failed load ends the wait with nothing";
+}
+
+TEST_F(AddressableLoaderTest, TheContentFolderServesByDefault) {
+    auto root = std::filesystem::temp_directory_path() / ("loader-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "templates/props");
+    std::ofstream(root / "templates/props/crate.yaml") << "name: Crate\nposition: [5, 6]\n";
+    Content::SetRoot(root);
+    AssetLoading::UseContent();
+    Ref<Object> crate =
+        Finish(AddressableLoader::LoadSceneObject(AssetReference("props/crate"), nullptr, true, nullptr));
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->Name(), "Crate");
+    EXPECT_EQ(crate->Position(), glm::vec3(5, 6, 0));
+    lines.clear();
+    EXPECT_FALSE(
+        Finish(AddressableLoader::LoadSceneObject(AssetReference("props/barrel"), nullptr, true, nullptr)));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].rfind("Failed to load the asset!!", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find("props/barrel"), std::string::npos) << "the content error names the key";
+    Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

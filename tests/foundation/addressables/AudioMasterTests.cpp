@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <filesystem>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/host/Preferences.h"
 #include "engine/scene/World.h"
 #include "foundation/addressables/AudioFixer.h"
 #include "foundation/addressables/AudioMaster.h"
@@ -23,23 +24,22 @@ F& FieldOf(T& component, const char* key) {
 }
 
 struct AudioMasterTest : ::testing::Test {
-    std::map<std::string, float> stored;
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("volumes-" + std::to_string(getpid()));
 
     void SetUp() override {
         World::Shutdown();
         World::Get().LoadSceneNow("Test");
         Audio::OpenSilent();
-        AudioMaster::SetPreferenceReader([this](const std::string& key) -> std::optional<float> {
-            auto found = stored.find(key);
-            if (found == stored.end()) return std::nullopt;
-            return found->second;
-        });
+        setenv("MORVANTHEL_DATA_DIR", data.c_str(), 1);
+        Preferences::Reload();
     }
     void TearDown() override {
         World::Shutdown();
-        AudioMaster::SetPreferenceReader(nullptr);
         Audio::Close();
+        std::filesystem::remove_all(data);
     }
+    static void Store(const char* key, float volume) { Preferences::SetFloat(key, volume); }
 
     /// An audio master on a new object, woken with the given mixer.
     AudioMaster& Master(std::shared_ptr<AudioMixer> mixer) {
@@ -65,8 +65,8 @@ TEST_F(AudioMasterTest, StoredVolumesBecomeDecibels) {
     auto& master = Master(mixer);
     for (const char* key : {"MasterVolume", "BGMVolume", "SFXVolume"}) {
         for (auto& c : cases) {
-            stored.clear();
-            if (c.volume) stored[key] = *c.volume;
+            Preferences::DeleteAll();
+            if (c.volume) Store(key, *c.volume);
             master.SetMixer();
             for (const char* other : {"MasterVolume", "BGMVolume", "SFXVolume"}) {
                 float decibels = 99;
@@ -83,7 +83,7 @@ TEST_F(AudioMasterTest, StoredVolumesBecomeDecibels) {
 }
 
 TEST_F(AudioMasterTest, TheFirstMasterStaysAndLaterOnesRemoveThemselves) {
-    stored["SFXVolume"] = 0.5f;
+    Store("SFXVolume", 0.5f);
     auto firstMixer = std::make_shared<AudioMixer>();
     auto& first = Master(firstMixer);
     EXPECT_EQ(AudioMaster::Instance.Get(), &first);
@@ -91,7 +91,7 @@ TEST_F(AudioMasterTest, TheFirstMasterStaysAndLaterOnesRemoveThemselves) {
     World::Get().Frame();
     ASSERT_TRUE(AudioMaster::Instance) << "kept across scene loads";
 
-    stored["SFXVolume"] = 0.25f;
+    Store("SFXVolume", 0.25f);
     auto secondMixer = std::make_shared<AudioMixer>();
     auto& second = Master(secondMixer);
     auto& secondObject = second.GetObject();

@@ -8,7 +8,6 @@
 
 #include "engine/host/Log.h"
 #include "engine/render/Texture.h"
-#include "engine/render/text/DrawOutput.h"
 
 namespace Engine {
 
@@ -21,17 +20,16 @@ constexpr int AtlasSize = 1024;
 constexpr int GlyphPadding = 1;  ///< Empty pixels around each glyph so that filtering never bleeds.
 constexpr int LargestPixelSize = 256;
 
-/// The atlas image kept on the CPU; the renderer gets it again whenever it changed.
+/// The atlas image kept on the CPU; the texture gets it again whenever it changed.
 struct AtlasImage {
     AtlasImage() : pixels(size_t(AtlasSize) * AtlasSize * 4, 0) {
         // Glyphs are white coverage masks, tinted by each quad's colour.
         for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
         texture = Texture::FromPixels(pixels, {AtlasSize, AtlasSize}, "glyphs");
     }
-    glm::ivec2 Size() const { return {AtlasSize, AtlasSize}; }
     std::vector<uint8_t> pixels;
     std::shared_ptr<Texture> texture;
-    bool dirty = true;
+    bool dirty = false;
 };
 
 /// Glyphs of every font and size, packed in shelves into one texture.
@@ -190,9 +188,8 @@ Texture& Font::AtlasTexture() { return *TheAtlas().image.texture; }
 
 void Font::UploadAtlas() {
     AtlasImage& image = TheAtlas().image;
-    auto& upload = DrawOutput::Get().upload;
-    if (!image.dirty || !upload) return;
-    upload(*image.texture, image.pixels.data(), image.Size());
+    if (!image.dirty) return;
+    image.texture->Upload(image.pixels.data(), {AtlasSize, AtlasSize});
     image.dirty = false;
 }
 uint32_t Font::AtlasGeneration() { return TheAtlas().generation; }

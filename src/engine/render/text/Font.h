@@ -49,7 +49,7 @@ public:
 
     /// The texture every glyph lives in; its contents change as glyphs are added.
     static Texture& AtlasTexture();
-    /// Hands changed atlas pixels to the renderer; drawing code calls it before submitting glyphs.
+    /// Hands changed atlas pixels to the texture; drawing code calls it before submitting glyphs.
     static void UploadAtlas();
     /// Changes whenever the atlas is cleared, so that cached glyph places must be looked up anew.
     static uint32_t AtlasGeneration();

@@ -1,6 +1,5 @@
 #include "engine/render/text/WorldText.h"
 
-#include "engine/render/text/DrawOutput.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Object.h"
 
@@ -34,19 +33,29 @@ std::vector<DrawQuad> WorldText::BuildQuads() {
         q.uv[2] = {g.uv.Max().x, g.uv.min.y};
         q.uv[3] = g.uv.min;
         q.color = g.color;
-        q.sortingLayer = _sortingLayer;
+        q.sortingLayer = _sortingLayer.Position();
         q.order = _order;
         quads.push_back(q);
     }
     return quads;
 }
 
-void WorldText::LateUpdate() {
-    auto& output = DrawOutput::Get();
-    if (!output.submit || _text.empty()) return;
+Bounds WorldText::Bounds() const {
+    Engine::Bounds bounds;
+    if (_text.empty()) return bounds;
+    // The text's box from the latest layout, or a square of its size before the first one.
+    glm::vec2 size = _layout.glyphs.empty() ? glm::vec2(_size) : glm::max(_layout.size, glm::vec2(_size));
+    glm::mat4 transform = GetObject().LocalToWorld();
+    for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+        bounds.Encapsulate(glm::vec3(transform * glm::vec4(corner * size, 0, 1)));
+    return bounds;
+}
+
+void WorldText::Draw(Renderer& renderer) {
+    if (_text.empty()) return;
     auto quads = BuildQuads();
     Font::UploadAtlas();
-    for (auto& q : quads) output.submit(q, Space::World);
+    for (auto& q : quads) renderer.Submit(q, Space::World);
 }
 
 }  // namespace Engine

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/text/TextLayout.h"
-#include "engine/scene/Component.h"
 
 namespace Engine {
 
@@ -12,7 +12,7 @@ class Font;
 
 /// A text drawn in the world at its object's transform (score popups, signs): its alignment
 /// says which point of the text sits on the object's origin.
-class WorldText : public Component {
+class WorldText : public Drawable {
 public:
     static void Describe(Schema<WorldText>& type);
 
@@ -25,15 +25,15 @@ public:
     void SetAlignment(TextAlign alignment) { _alignment = alignment; }
     bool Literal() const { return _literal; }
     void SetLiteral(bool literal) { _literal = literal; }
-    void SetSorting(int layer, int order) { _sortingLayer = layer, _order = order; }
 
     /// This frame's quads in world space.
     std::vector<DrawQuad> BuildQuads();
     const TextLayout& CurrentLayout() const { return _layout; }
 
-private:
-    void LateUpdate() override;
+    Engine::Bounds Bounds() const override;
+    void Draw(Renderer& renderer) override;
 
+private:
     std::string _text;
     std::shared_ptr<Font> _font;
     float _size = 0.5f;  ///< Em size in world units.
@@ -42,8 +42,6 @@ private:
     bool _literal = false;
     float _wrapWidth = 0;       ///< World units; 0 keeps each line whole.
     float _pixelsPerUnit = 64;  ///< Glyph resolution per world unit.
-    int _sortingLayer = 0;
-    int _order = 0;
     TextLayout _layout;
 };
 

@@ -1,0 +1,17 @@
+#include "game/GameTypes.h"
+
+#include "engine/data/Schema.h"
+#include "game/session/GameManager.h"
+#include "game/session/InputHandler.h"
+#include "game/session/MainMenu.h"
+
+namespace Morvanthel {
+
+void RegisterGameTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Component<GameManager>("GameManager");
+    TypeRegistry::Component<MainMenu>("MainMenu");
+    RegisterInputHandlerTypes();
+}
+
+}  // namespace Morvanthel

@@ -1,0 +1,73 @@
+#include "game/session/Game.h"
+
+#include <ctime>
+
+#include "engine/EngineTypes.h"
+#include "engine/audio/Audio.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Content.h"
+#include "engine/data/Random.h"
+#include "engine/host/App.h"
+#include "engine/host/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
+#include "foundation/FoundationTypes.h"
+#include "game/GameTypes.h"
+#include "game/session/EntryPoint.h"
+
+namespace Morvanthel {
+namespace {
+
+/// Scenes by build index: the title, the hub village, the run.
+const std::vector<std::string> BuildScenes = {"Menu", "Hub", "Run"};
+
+void RegisterAllTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Engine::RegisterEngineTypes();
+    RegisterFoundationTypes();
+    RegisterGameTypes();
+}
+
+}  // namespace
+
+bool Boot(const BootOptions& options) {
+    RegisterAllTypes();
+    // Broken content stops the program before a window opens, naming every fault.
+    auto faults = Engine::Content::LoadAll();
+    for (auto& fault : faults) Engine::Log::Error(fault);
+    if (!faults.empty()) return false;
+    Engine::Random::InjectSeed(static_cast<uint32_t>(options.seed ? options.seed : std::time(nullptr)));
+    Engine::AppOptions app;
+    app.title = "Morvanthel";
+    app.size = options.screen;
+    auto& window = Engine::App::Get();
+    if (!window.Open(app)) return false;
+    window.SetFixedClock(options.fixedClock);
+    if (!Engine::Audio::Open()) Engine::Log::Info("No sound device: the game plays silently");
+    Engine::Input::Attach();
+    auto& world = Engine::World::Get();
+    world.SetBuildScenes(BuildScenes);
+    Engine::Content::InstallSceneLoader();
+    EntryPoint::Install();
+    try {
+        world.LoadSceneNow(BuildScenes.front());
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+        return false;
+    }
+    return true;
+}
+
+int Run() { return Engine::App::Get().Run(); }
+
+void Shutdown() {
+    Engine::World::Shutdown();
+    Engine::Assets::Clear();
+    Engine::Audio::Close();
+    Engine::App::Get().Close();
+}
+
+}  // namespace Morvanthel
