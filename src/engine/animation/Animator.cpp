@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeindex>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -372,6 +373,7 @@ void Animator::ShowFrame() {
     const std::shared_ptr<Sprite>& sprite = clip->Frame(clip->FrameAt(_time));
     if (!sprite || sprite == _sprite) return;
     _sprite = sprite;
+    if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(sprite);
     _spriteChanged.Raise(*sprite);
 }
 

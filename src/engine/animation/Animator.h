@@ -12,8 +12,8 @@ namespace Engine {
 
 /// Plays an animation set on its object after the frame's waiting tasks: runs the state machine
 /// on its parameters, advances the clip by the frame's scaled time times its speed, fires the
-/// clip's events (every one the playhead passes, however large the step) and hands out the
-/// frame to show. Disabling and enabling it starts it over.
+/// clip's events (every one the playhead passes, however large the step) and shows the frame
+/// on its object's SpriteRenderer. Disabling and enabling it starts it over.
 class Animator : public Component {
 public:
     static void Describe(Schema<Animator>& type);
@@ -59,7 +59,7 @@ public:
     const AnimationClip* CurrentClip() const;
     const Sprite* CurrentSprite() const { return _sprite.get(); }
 
-    /// Raised when the frame to show changes.
+    /// Raised when the frame to show changes (after the SpriteRenderer has it).
     Event<const Sprite&>& SpriteChanged() { return _spriteChanged; }
     /// Raised for every clip event, before the object's operations run.
     Event<const AnimationEvent&>& ClipEvents() { return _clipEvents; }
