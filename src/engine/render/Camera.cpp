@@ -31,7 +31,8 @@ void Camera::Describe(Schema<Camera>& type) {
         .Field("_farClip", &Camera::_farClip)
         .Field("_pixelPerfect", &Camera::_pixelPerfect)
         .Field("_pixelsPerUnit", &Camera::_pixelsPerUnit)
-        .Field("_referenceResolution", &Camera::_referenceResolution);
+        .Field("_referenceResolution", &Camera::_referenceResolution)
+        .Field("_cullingMask", &Camera::_cullingMask);
 }
 
 Camera* Camera::Main() {

@@ -28,6 +28,10 @@ public:
     void SetNearClipPlane(float distance) { _nearClip = distance; }
     float FarClipPlane() const { return _farClip; }
     void SetFarClipPlane(float distance) { _farClip = distance; }
+    /// Object layers drawn in world space: bit n set draws objects of layer n.
+    uint32_t CullingMask() const { return _cullingMask; }
+    void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (_cullingMask >> layer & 1u); }
     Color BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
 
@@ -61,6 +65,7 @@ private:
     bool _pixelPerfect = false;
     int _pixelsPerUnit = 16;
     glm::ivec2 _referenceResolution{320, 180};
+    uint32_t _cullingMask = ~0u;
 };
 
 }  // namespace Engine

@@ -383,6 +383,7 @@ void Renderer::Gather() {
     s.gathering = true;
     for (size_t i = 0; i < _drawables.size(); ++i) {
         Drawable* drawable = _drawables[i];
+        if (camera && !camera->Sees(drawable->GetObject().Layer())) continue;
         World::Guarded(drawable, [&] { drawable->Draw(*this); });
     }
     for (size_t i = 0; i < _hooks.size(); ++i) World::Guarded(nullptr, [&] { _hooks[i].second(*this); });

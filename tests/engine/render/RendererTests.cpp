@@ -132,6 +132,24 @@ TEST_F(RendererTest, PixelPerfectCameraKeepsWholePixels) {
     }
 }
 
+TEST_F(RendererTest, TheCameraDrawsOnlyTheLayersOfItsMask) {
+    auto square = SpriteOf(Pixels({1, 1}, {White}), 1);
+    auto &a = Place(square, {-2, 0, 0}), &b = Place(square, {2, 0, 0});
+    a.GetObject().SetLayer(0);
+    b.GetObject().SetLayer(5);
+    struct Case {
+        uint32_t mask;
+        bool left, right;
+    };
+    for (const Case& c :
+         {Case{~0u, true, true}, Case{1u << 5, false, true}, Case{1u, true, false}, Case{0, false, false}}) {
+        camera->SetCullingMask(c.mask);
+        Draw();
+        EXPECT_EQ(At(16, 32) == Rgb(White), c.left) << c.mask;
+        EXPECT_EQ(At(48, 32) == Rgb(White), c.right) << c.mask;
+    }
+}
+
 TEST_F(RendererTest, ManySpritesOfSeveralSheetsDrawInOneCall) {
     auto a = SpriteOf(Pixels({2, 2}, {Red, Red, Red, Red}), 16);
     auto b = SpriteOf(Pixels({3, 3}, std::vector<uint32_t>(9, Blue)), 16);
