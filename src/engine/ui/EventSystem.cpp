@@ -76,7 +76,6 @@ struct Hit {
 
 Hit HitAt(glm::vec2 pixel) {
     for (Canvas* canvas : Canvas::All()) {
-        if (canvas->GetRenderMode() == RenderMode::WorldSpace) continue;
         canvas->UpdateLayout();
         glm::vec2 point = canvas->ScreenToCanvas(pixel);
         Object* object = canvas->Raycast(point);

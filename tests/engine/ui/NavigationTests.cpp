@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/ScrollView.h"
@@ -287,4 +288,26 @@ TEST_F(NavigationTest, SliderTakesLeftAndRightAndFollowsTheDrag) {
     EXPECT_EQ(slider.Value(), 10);
     slider.SetValueWithoutNotify(1);
     EXPECT_EQ(heard.back(), 10) << "setting without notifying tells nobody";
+}
+
+TEST_F(NavigationTest, AWorldSpaceCanvasIsPressedThroughTheCamera) {
+    auto& camera = World::Get().CreateObject("Camera").AddComponent<Camera>();
+    Canvas& tablet = MakeCanvas();
+    tablet.SetRenderMode(RenderMode::WorldSpace);
+    tablet.SetSortOrder(5);  // In front of the screen menu for the pointer's search.
+    tablet.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+    tablet.GetObject().SetPosition({2, 1, 0});
+    tablet.GetObject().SetLocalScale({0.01f, 0.01f, 1});
+    Button& sign = MakeButton(tablet.GetObject(), "Sign", {100, 0}, {100, 100});
+    int presses = 0;
+    sign.OnClick().Add([&] { ++presses; });
+    Frames(1);
+    Rect world = sign.Rect()->ScreenRect();
+    EXPECT_NEAR(world.Center().x, 3, 1e-4) << "100 canvas units right of the middle";
+    glm::vec3 pixel = camera.WorldToScreen(glm::vec3(world.Center(), 0));
+    Click(int(pixel.x), int(float(screen.y) - pixel.y));
+    EXPECT_EQ(presses, 1);
+    glm::vec3 beside = camera.WorldToScreen(glm::vec3(world.Max().x + 0.5f, world.Center().y, 0));
+    Click(int(beside.x), int(float(screen.y) - beside.y));
+    EXPECT_EQ(presses, 1);
 }
