@@ -186,7 +186,7 @@ TEST_F(NavigationTest, ModalPanelTakesNavigationWhileOpen) {
     auto& modal = panel.AddComponent<Modal>();
     modal.OnCancel().Add(&modal, &Modal::Close);
     Button& yes = MakeButton(panel, "Yes", {-150, 0});
-    Button& no = MakeButton(panel, "No", {150, 0});
+    MakeButton(panel, "No", {150, 0});
     int yesClicks = 0;
     yes.OnClick().Add([&] { ++yesClicks; });
 
@@ -208,7 +208,6 @@ TEST_F(NavigationTest, ModalPanelTakesNavigationWhileOpen) {
     EXPECT_FALSE(panel.ActiveSelf());
     EXPECT_EQ(cancels, 0) << "cancel went to the panel, not the screen";
     EXPECT_EQ(Selected(), "Options") << "closing hands the selection back";
-    (void)no;
 }
 
 TEST_F(NavigationTest, ListScrollsToKeepTheSelectionInView) {
