@@ -302,6 +302,7 @@ Selectable* Canvas::Selected() const { return static_cast<Selectable*>(Entity::R
 
 void Canvas::SetSelected(Selectable* selectable) {
     Selectable* old = Selected();
+    if (selectable) EventSystem::SetFocusedCanvas(this);
     if (old == selectable) return;
     _selected = selectable ? selectable->GetHandle() : Handle{};
     if (old && !old->IsDestroyed())

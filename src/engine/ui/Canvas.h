@@ -63,7 +63,8 @@ public:
 
     // Selection.
     Selectable* Selected() const;
-    /// Selects a widget of this canvas (null clears); the old one hears its deselection.
+    /// Selects a widget of this canvas (null clears) and sends navigation here; the old one hears
+    /// its deselection.
     void SetSelected(Selectable* selectable);
     /// Every selectable that navigation may reach now: interactable, and inside the open modal.
     std::vector<Selectable*> Selectables() const;

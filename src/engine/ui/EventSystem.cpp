@@ -124,6 +124,8 @@ Canvas* EventSystem::FocusedCanvas() {
     return all.empty() ? nullptr : all.front();
 }
 
+void EventSystem::SetFocusedCanvas(Canvas* canvas) { S().focused = canvas ? canvas->GetHandle() : Handle{}; }
+
 Selectable* EventSystem::Selected() {
     Canvas* canvas = FocusedCanvas();
     return canvas ? canvas->Selected() : nullptr;
@@ -134,10 +136,7 @@ void EventSystem::SetSelected(Selectable* selectable) {
         if (Canvas* canvas = FocusedCanvas()) canvas->SetSelected(nullptr);
         return;
     }
-    Canvas* canvas = selectable->GetCanvas();
-    if (!canvas) return;
-    S().focused = canvas->GetHandle();
-    canvas->SetSelected(selectable);
+    if (Canvas* canvas = selectable->GetCanvas()) canvas->SetSelected(selectable);
 }
 
 void EventSystem::Move(MoveDirection direction) {

@@ -310,3 +310,17 @@ TEST_F(NavigationTest, AWorldSpaceCanvasIsPressedThroughTheCamera) {
     Click(int(beside.x), int(float(screen.y) - beside.y));
     EXPECT_EQ(presses, 1);
 }
+
+TEST_F(NavigationTest, NavigationFollowsTheCanvasSelectedInto) {
+    Canvas& overlay = MakeCanvas();
+    overlay.SetSortOrder(-1);  // Behind the menu, so only selecting into it can send keys there.
+    Button& first = MakeButton(overlay.GetObject(), "First", {0, 100});
+    MakeButton(overlay.GetObject(), "Second", {0, -100});
+    buttons["Play"]->Select();
+    PressKey(SDLK_DOWN);
+    EXPECT_EQ(Selected(), "Options");
+    overlay.SetSelected(&first);
+    PressKey(SDLK_DOWN);
+    EXPECT_EQ(Selected(), "Second");
+    EXPECT_EQ(canvas->Selected(), buttons["Options"]) << "the menu keeps its own selection";
+}
