@@ -66,6 +66,10 @@ struct PlacedGlyph {
     float advance = 0;  ///< In layout units.
 };
 
+/// Directions of the copies that draw a text's outline, one outline width away.
+inline constexpr glm::vec2 OutlineOffsets[8] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                                {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
 /// Text broken into lines and placed in its box.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
