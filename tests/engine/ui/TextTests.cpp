@@ -43,6 +43,7 @@ TEST_F(TextTest, LiteralLabelsShowMarkupAsTyped) {
         {"a <blink>b</blink> c", "a <blink>b</blink> c"},  // Unknown tags stay.
         {"x < y > z </b>", "x < y > z </b>"},              // A stray closing tag stays.
         {"<color=#12345>bad</color>", "<color=#12345>bad</color>"},
+        {"1 <lt>b> 2", "1 <b> 2"},
         {"caf\xC3\xA9 \xE6\x97\xA5", "caf\xC3\xA9 \xE6\x97\xA5"},
     };
     SetScreen({1920, 1080});
@@ -56,6 +57,19 @@ TEST_F(TextTest, LiteralLabelsShowMarkupAsTyped) {
         EXPECT_EQ(Shown(canvas.BuildDrawList()), WithoutSpaces(c.rich));
         label.SetLiteral(true);
         EXPECT_EQ(Shown(canvas.BuildDrawList()), WithoutSpaces(c.text));
+    }
+}
+
+TEST_F(TextTest, EscapedTextShowsAsTypedInsideMarkup) {
+    TextSettings s = Settings(0);
+    for (const char* stranger : {"<b>Mal</b>", "<lt>", "a<color=#ff0000>b", "<<>>", "plain"}) {
+        std::string line = "<b>Damaged by</b> " + EscapeMarkup(stranger);
+        std::u32string shown;
+        for (const StyledChar& c : ParseMarkup(line, s)) shown.push_back(c.codepoint);
+        EXPECT_EQ(shown, DecodeUtf8(std::string("Damaged by ") + stranger));
+        auto chars = ParseMarkup(line, s);
+        EXPECT_FALSE(chars.back().bold) << stranger;
+        EXPECT_EQ(chars.back().color, s.color) << stranger;
     }
 }
 

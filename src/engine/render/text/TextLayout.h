@@ -49,9 +49,11 @@ struct StyledChar {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 /// The characters of a text with their styles: markup tags <b>, <color=#rrggbb[aa]> and
-/// <size=n> (and their closing tags) are read unless the settings are literal. A tag that is not
-/// understood stays in the text as typed.
+/// <size=n> (and their closing tags) are read unless the settings are literal; <lt> stands for a
+/// '<' that starts no tag. A tag that is not understood stays in the text as typed.
 std::vector<StyledChar> ParseMarkup(std::string_view text, const TextSettings& settings);
+/// A text from a player or a server made safe to join into markup: it shows exactly as typed.
+std::string EscapeMarkup(std::string_view text);
 
 /// One placed character. Spaces are placed too (with an empty picture) so that a caret can
 /// find its place.
