@@ -113,8 +113,12 @@ TEST_F(ClipTest, BakerSkipsWhatIsUpToDateAndReportsBrokenSources) {
     auto later = std::filesystem::last_write_time(Baked() + "/art/a.png") + std::chrono::seconds(5);
     std::filesystem::last_write_time(Content() + "/art/palette.yaml", later);
     Write("content/art/broken.pixels.yaml", "size: [1, 1]\nframes:\n  a: Q\n");
+    // A deleted source takes its baked files with it.
+    std::filesystem::remove(Content() + "/audio/s.sfx.yaml");
     report = BakeAll(options);
     EXPECT_EQ(report.baked, 1);
+    EXPECT_EQ(report.removed, 1);
+    EXPECT_FALSE(std::filesystem::exists(Baked() + "/audio/s.wav"));
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_THAT(report.errors[0], ::testing::HasSubstr("broken.pixels.yaml"));
 }
