@@ -36,7 +36,7 @@ const std::vector<std::shared_ptr<Sprite>>& AnimationClip::Frames() const {
     std::string key = _sheetFrames.substr(0, hash);
     std::string list = hash == std::string::npos ? std::string() : _sheetFrames.substr(hash + 1);
     auto sheet = Sprites::Sheet(key);
-    const SpriteAnimation* animation = sheet ? sheet->Animation(list) : nullptr;
+    const auto* animation = sheet ? sheet->Animation(list) : nullptr;
     if (animation)
         _sheetList = animation->frames;
     else

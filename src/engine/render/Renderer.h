@@ -101,8 +101,6 @@ private:
     void Emit(const DrawQuad& quad, Space space);
 
     std::unique_ptr<State> _state;
-    std::vector<std::pair<DrawQuad, Space>> _retained;  ///< Submitted during logic frame `_retainedFrame`.
-    uint64_t _retainedFrame = 0;
     glm::ivec2 _screenSize{0};
     bool _sortByY = true;
     FrameStats _stats;

@@ -61,10 +61,19 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
         glm::vec2 size = texture->Size();
         if (YAML::Node declared = root["size"]; declared && ReadVec2(declared, size) != size)
             throw YAML::Exception(declared.Mark(), "the image is not of the size given here");
-        for (const YAML::Node& frame : root["frames"]) {
+        // Sprites come as a map of name to {rect, pivot, border} under `sprites`, or as a list of
+        // {name, rect, pivot, border} under `frames`; `frames` as a map only repeats the animations.
+        std::vector<std::pair<std::string, YAML::Node>> described;
+        for (const auto& entry : root["sprites"])
+            described.emplace_back(entry.first.as<std::string>(), entry.second);
+        if (root["frames"] && root["frames"].IsSequence())
+            for (const YAML::Node& frame : root["frames"]) {
+                if (!frame["name"]) throw YAML::Exception(frame.Mark(), "a frame needs a name");
+                described.emplace_back(frame["name"].as<std::string>(), frame);
+            }
+        for (const auto& [name, frame] : described) {
             auto sprite = std::make_shared<Sprite>();
-            if (!frame["name"]) throw YAML::Exception(frame.Mark(), "a frame needs a name");
-            sprite->name = frame["name"].as<std::string>();
+            sprite->name = name;
             sprite->pixels = ReadRect(frame["rect"] ? frame["rect"] : frame);
             sprite->pivot = ReadVec2(frame["pivot"], glm::vec2(0.5f));
             sprite->pixelsPerUnit = ppu;

@@ -48,6 +48,7 @@ public:
 
 private:
     TextSettings Settings(glm::vec2 box, float pixelsPerUnit) const;
+    float MeasureScale() const;
 
     std::string _text;
     std::shared_ptr<Font> _font;
