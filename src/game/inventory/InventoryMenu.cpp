@@ -44,6 +44,14 @@ void InventoryMenu::Describe(Engine::Schema<InventoryMenu>& type) {
         .Operation("SwitchInventory", &InventoryMenu::SwitchInventory);
 }
 
+void InventoryMenu::Setup(const Parts& parts) {
+    _slots = parts.cells;
+    _itemIcon = parts.icon;
+    _itemPrice = parts.quantity;
+    _itemName = parts.name;
+    _itemDescription = parts.description;
+}
+
 InventoryMenuSlot* InventoryMenu::Cell(int index) const {
     if (index < 0 || index >= int(_slots.size()) || !_slots[size_t(index)]) return nullptr;
     return _slots[size_t(index)].Get();

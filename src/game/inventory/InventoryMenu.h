@@ -37,6 +37,14 @@ public:
     /// The highlighted cell, or null when the grid has fewer cells.
     InventoryMenuSlot* CurrentSlot() const;
 
+    /// Wires the grid in code (tests, tools); content sets the fields through the description.
+    struct Parts {
+        std::vector<Engine::Ref<InventoryMenuSlot>> cells;
+        Engine::Ref<Engine::Image> icon;
+        Engine::Ref<Engine::Label> quantity, name, description;
+    };
+    void Setup(const Parts& parts);
+
 private:
     InventoryMenuSlot* Cell(int index) const;
     void Highlight(int index);

@@ -21,6 +21,14 @@ public:
     /// The stack shown, or null.
     const InventorySlot* Item() const { return _item ? &*_item : nullptr; }
 
+    /// Wires the cell in code (tests, tools); content sets the fields through the description.
+    void Setup(Engine::Ref<Engine::Label> text, Engine::Ref<Engine::Image> icon,
+               Engine::Ref<Engine::Object> frame) {
+        _text = text;
+        _icon = icon;
+        _activeFrame = frame;
+    }
+
 private:
     Engine::Ref<Engine::Label> _text;
     Engine::Ref<Engine::Image> _icon;

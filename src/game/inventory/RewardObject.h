@@ -17,6 +17,15 @@ public:
     void SetRewardItem(const std::shared_ptr<InventoryItem>& item, int amount);
     void ShowRewardName(bool show);
 
+    /// Wires the entry in code (tests, tools); content sets the fields through the description.
+    void Setup(Engine::Ref<Engine::Image> image, Engine::Ref<Engine::Label> text,
+               Engine::Ref<Engine::Label> amount, Engine::Ref<Engine::Object> titleBox) {
+        _image = image;
+        _text = text;
+        _amountText = amount;
+        _titleBox = titleBox;
+    }
+
     void OnPointerEnter() override { ShowRewardName(true); }
     void OnPointerExit() override { ShowRewardName(false); }
 
