@@ -1,6 +1,7 @@
 #include "foundation/FoundationTypes.h"
 
 #include "engine/data/Schema.h"
+#include "foundation/addressables/AddressableTypes.h"
 #include "foundation/core/PauseToggler.h"
 #include "foundation/debugtool/DebugProfile.h"
 #include "foundation/effects/EffectData.h"
@@ -33,4 +34,6 @@ void RegisterFoundationTypes() {
 
     TypeRegistry::Asset<Versioning::VersionData>("VersionData");
     TypeRegistry::Component<Versioning::ChangelogMenu>("ChangelogMenu");
+
+    Addressable::RegisterAddressableTypes();
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-/// Registers the foundation's components, records and data assets under their content names.
+/// Registers the foundation's components, records and data assets under their content names,
+/// the asset loader's included.
 void RegisterFoundationTypes();

@@ -15,8 +15,20 @@
 namespace Bake {
 namespace {
 
+constexpr float kSilence = 0.002f;  ///< Below this share of the peak, an effect's tail is dropped.
+
 float Get(const YAML::Node& node, const char* key, float fallback) {
     return node[key] ? node[key].as<float>() : fallback;
+}
+
+/// Optional warmth and loudness: `drive` above 0 rounds off peaks (soft clipping) before the mix is
+/// scaled to full level, so that a few loud hits do not leave the rest quiet.
+void Drive(std::vector<float>& samples, float drive) {
+    if (drive <= 0) return;
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    if (peak <= 0) return;
+    for (float& s : samples) s = std::tanh(drive * s / peak);
 }
 
 void MixInto(std::vector<float>& out, const std::vector<float>& voice, size_t start, float gain) {
@@ -62,9 +74,17 @@ std::vector<uint8_t> BakeSfx(const std::string& path) {
         float gate = v.envelope.attack + v.envelope.decay + v.hold;
         MixInto(out, v.Render(v.freq, gate, seed + uint32_t(i)), size_t(v.delay * kSampleRate), 1.0f);
     }
-    Echo::Parse(root["echo"]).Apply(out, 1, false);
+    Echo echo = Echo::Parse(root["echo"]);
+    echo.Apply(out, 1, false);
+    Drive(out, Get(root, "drive", 0));
     float volume = Get(root, "volume", 1);
     for (float& s : out) s *= volume;
+    // An echo's last passes are inaudible; cut them off.
+    float peak = 0;
+    for (float s : out) peak = std::max(peak, std::abs(s));
+    size_t end = out.size();
+    while (echo.mix > 0 && end > 0 && std::abs(out[end - 1]) < peak * kSilence) --end;
+    out.resize(std::max<size_t>(end, 1));
     // A few milliseconds of fade keep the last sample from clicking.
     size_t fade = std::min<size_t>(out.size(), kSampleRate / 200);
     for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= float(i) / float(fade);
@@ -165,6 +185,7 @@ std::vector<uint8_t> BakeMusic(const std::string& path) {
         }
     }
     Echo::Parse(root["echo"]).Apply(mix, 2, loop);
+    Drive(mix, Get(root, "drive", 0));
     float volume = Get(root, "volume", 1);
     for (float& s : mix) s *= volume;
     return EncodeWav(mix, 2);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/data/Schema.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -21,6 +21,7 @@ struct AnimationEvent {
 };
 
 /// Sprite frames shown at a steady rate, with timed events. Overrides replace a clip by name.
+/// The frames are listed one by one, or taken from a sheet's frame list ("art/chars/hero#walk").
 class AnimationClip {
 public:
     static void Describe(Schema<AnimationClip>& type);
@@ -33,21 +34,26 @@ public:
     bool Loop() const { return _loop; }
     /// Seconds of one play: the frames' time, or the set length when that is longer.
     float Length() const;
-    size_t FrameCount() const { return _frames.size(); }
+    size_t FrameCount() const { return Frames().size(); }
     /// The frame showing `seconds` into the clip (wrapping when it loops, else holding the last).
     size_t FrameAt(double seconds) const;
-    const std::shared_ptr<Sprite>& Frame(size_t index) const { return _frames[index]; }
+    const std::shared_ptr<Sprite>& Frame(size_t index) const { return Frames()[index]; }
     const std::vector<AnimationEvent>& Events() const { return _events; }
     void AddEvent(AnimationEvent event) { _events.push_back(std::move(event)); }
     void SetLength(float seconds) { _length = seconds; }
 
 private:
+    const std::vector<std::shared_ptr<Sprite>>& Frames() const;
+
     std::string _name;
     std::vector<std::shared_ptr<Sprite>> _frames;
+    std::string _sheetFrames;  ///< A sheet's key and frame list, used when no frames are listed.
     float _frameRate = 12;
     bool _loop = true;
     float _length = 0;
     std::vector<AnimationEvent> _events;
+    mutable std::vector<std::shared_ptr<Sprite>> _sheetList;  ///< Read from the sheet on first use.
+    mutable bool _sheetRead = false;
 };
 
 }  // namespace Engine

@@ -12,8 +12,8 @@ namespace Engine {
 
 /// Plays an animation set on its object after the frame's waiting tasks: runs the state machine
 /// on its parameters, advances the clip by the frame's scaled time times its speed, fires the
-/// clip's events (every one the playhead passes, however large the step) and hands out the
-/// frame to show. Disabling and enabling it starts it over.
+/// clip's events (every one the playhead passes, however large the step) and shows the frame
+/// on its object's SpriteRenderer. Disabling and enabling it starts it over.
 class Animator : public Component {
 public:
     static void Describe(Schema<Animator>& type);
@@ -31,6 +31,9 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    /// Plays in real time, whatever the time scale (menus that move while the game stands).
+    bool UnscaledTime() const { return _unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     /// The id that the id overloads below take, for parameters set often.
     static int StringToHash(std::string_view name);
@@ -59,7 +62,7 @@ public:
     const AnimationClip* CurrentClip() const;
     const Sprite* CurrentSprite() const { return _sprite.get(); }
 
-    /// Raised when the frame to show changes.
+    /// Raised when the frame to show changes (after the SpriteRenderer has it).
     Event<const Sprite&>& SpriteChanged() { return _spriteChanged; }
     /// Raised for every clip event, before the object's operations run.
     Event<const AnimationEvent&>& ClipEvents() { return _clipEvents; }
@@ -83,8 +86,9 @@ private:
     void Set(int index, float value);
     float Get(std::string_view name) const;
     void Rebind();
-    void Enter(int state, double seconds, const AnimatorTransition* taken);
-    bool Holds(const AnimatorTransition& transition) const;
+    /// Enters a state; `taken` is the place of the transition that led there, or -1.
+    void Enter(int state, double seconds, int taken);
+    bool Holds(size_t transition) const;
     /// Takes the first transition without exit time whose conditions hold.
     bool TakeTransition();
     /// Fires the events in (from, to] of the current clip; false when a callback changed the state.
@@ -95,6 +99,7 @@ private:
 
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1;
+    bool _unscaledTime = false;
 
     std::shared_ptr<AnimationSet> _set;
     std::vector<float> _values;

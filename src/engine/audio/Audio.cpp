@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -27,6 +28,7 @@ struct State {
     std::vector<Ref<AudioSource>> sources;
     std::vector<Ref<AudioListener>> listeners;  ///< Enabled listeners; the last one hears.
     std::weak_ptr<int> frameHook;               ///< Alive while the world holds our end-of-frame hook.
+    glm::vec3 listenerPosition{0};              ///< Where the listener stood at the last update.
 };
 
 State& Get() {
@@ -100,12 +102,16 @@ void RegisterSource(AudioSource& source) {
 void AddListener(AudioListener& listener) { Get().listeners.emplace_back(listener); }
 void RemoveListener(AudioListener& listener) { std::erase(Get().listeners, Ref<AudioListener>(listener)); }
 
-glm::vec3 ListenerPosition() {
+Object* ListenerObject() {
     auto& listeners = Get().listeners;
     for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
-        if (auto* listener = it->Get()) return listener->GetObject().Position();
-    return glm::vec3(0);
+        if (auto* listener = it->Get()) return &listener->GetObject();
+    // Without a listener of its own the scene is heard from its main camera.
+    Camera* camera = Camera::Main();
+    return camera ? &camera->GetObject() : nullptr;
 }
+
+glm::vec3 ListenerPosition() { return Get().listenerPosition; }
 
 }  // namespace AudioDevice
 
@@ -187,15 +193,15 @@ void Audio::Update() {
     auto& s = Get();
     std::erase_if(s.sources, [](const Ref<AudioSource>& ref) { return !ref.IsAlive(); });
     std::erase_if(s.listeners, [](const Ref<AudioListener>& ref) { return !ref.IsAlive(); });
+    Object* listener = AudioDevice::ListenerObject();
+    s.listenerPosition = listener ? listener->Position() : glm::vec3(0);
     if (s.context) {
         glm::vec3 at = AudioDevice::ToAl(glm::vec3(0, 0, 1)), up(0, 1, 0);
-        glm::vec3 position = AudioDevice::ListenerPosition();
-        if (!s.listeners.empty()) {
-            auto& object = s.listeners.back()->GetObject();
-            at = AudioDevice::ToAl(object.Forward());
-            up = AudioDevice::ToAl(object.Up());
+        if (listener) {
+            at = AudioDevice::ToAl(listener->Forward());
+            up = AudioDevice::ToAl(listener->Up());
         }
-        glm::vec3 alPosition = AudioDevice::ToAl(position);
+        glm::vec3 alPosition = AudioDevice::ToAl(s.listenerPosition);
         const float orientation[] = {at.x, at.y, at.z, up.x, up.y, up.z};
         alListenerfv(AL_POSITION, &alPosition.x);
         alListenerfv(AL_ORIENTATION, orientation);

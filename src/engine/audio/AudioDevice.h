@@ -10,6 +10,7 @@ namespace Engine {
 
 class AudioClip;
 class AudioListener;
+class Object;
 class AudioSource;
 
 namespace AudioDevice {
@@ -26,6 +27,8 @@ void ForgetClip(const AudioClip* clip);
 void RegisterSource(AudioSource& source);
 void AddListener(AudioListener& listener);
 void RemoveListener(AudioListener& listener);
+/// The object the world is heard from: the latest enabled listener, else the main camera.
+Object* ListenerObject();
 /// World position of the listener.
 glm::vec3 ListenerPosition();
 /// Our world is left-handed (z goes into the screen); OpenAL's is right-handed.

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Hears the world from its object (usually the main camera); the latest enabled one hears.
+/// Hears the world from its object; the latest enabled one hears. Without one, the main camera hears.
 class AudioListener : public Component {
 public:
     static void Describe(Schema<AudioListener>&) {}

@@ -40,6 +40,17 @@ bool App::Open(const AppOptions& options) {
         Log::Error(fmt::format("No display available: {}", SDL_GetError()));
         return false;
     }
+    // Falling back on a window nobody sees is no start for a player; only an explicit
+    // choice (scripted play, tests) gets the headless drivers.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (headless && !(chosen && SDL_strcmp(chosen, driver) == 0)) {
+        Log::Error(
+            "No display available: start the game on a desktop (DISPLAY or WAYLAND_DISPLAY is not set)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -12,7 +12,6 @@ namespace {
 /// How far a stick or trigger must move before it counts as the player using that gamepad.
 constexpr float GamepadUseThreshold = 0.3f;
 constexpr float AxisRange = 32767.0f;
-constexpr int MouseFromTouch = -1;  ///< The platform marks mouse events made from touches so.
 
 }  // namespace
 
@@ -58,7 +57,8 @@ void InputState::Feed(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-            scroll += glm::vec2(event.wheel.preciseX, event.wheel.preciseY);
+            scroll += glm::vec2(event.wheel.preciseX, event.wheel.preciseY) *
+                      (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
             UseDevice(InputDevice::Mouse);
             break;
         case SDL_FINGERDOWN:
@@ -92,7 +92,7 @@ void InputState::Feed(const SDL_Event& event) {
 }
 
 void InputState::FingerEvent(const SDL_TouchFingerEvent& e) {
-    if (e.touchId == SDL_MOUSE_TOUCHID || e.touchId == MouseFromTouch) return;
+    if (e.touchId == SDL_MOUSE_TOUCHID) return;  // made by the platform from mouse input
     glm::vec2 size = Input::ScreenSize();
     glm::vec2 position(e.x * size.x, (1 - e.y) * size.y);
     auto it = std::find_if(touches.begin(), touches.end(), [&](const TouchPoint& t) {
@@ -127,7 +127,7 @@ void InputState::AddGamepad(int deviceIndex) {
     }
     const char* name = SDL_GameControllerName(controller);
     auto& pad = *gamepads.emplace_back(std::make_unique<Gamepad>(id, controller, name ? name : "Gamepad"));
-    // Connected is not used: the current gamepad changes only by use while another is there.
+    // Plugging in makes a pad current only when there is none; otherwise using it does.
     if (currentGamepad < 0) currentGamepad = id;
     if (hapticsPaused) pad._paused = true;
     connected.Raise(id);

@@ -159,12 +159,13 @@ void InputActionData::Describe(Schema<InputActionData>& type) {
         .Field("bindings", &InputActionData::bindings);
 }
 
-InputAction::InputAction(InputActionData data, InputActionMap* map) : _data(std::move(data)), _map(map) {}
+InputAction::InputAction(InputActionData data, std::weak_ptr<InputActionAsset> asset)
+    : _data(std::move(data)), _asset(std::move(asset)) {}
 
 void InputAction::Enable() {
     if (_enabled) return;
     _enabled = true;
-    if (_map) _map->Asset().Register();
+    if (auto asset = _asset.lock()) Input::Track(asset);
 }
 
 void InputAction::Disable() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace Engine {
 
 class InputAction;
-class InputActionMap;
+class InputActionAsset;
 
 /// Button actions are pressed and released; Vector2 and Axis actions carry a value.
 enum class InputActionType { Button, Vector2, Axis };
@@ -88,7 +89,8 @@ class InputAction {
 public:
     using Handler = Event<const InputActionContext&>;
 
-    explicit InputAction(InputActionData data, InputActionMap* map = nullptr);
+    /// An action of an asset; it updates once enabled while the asset lives.
+    explicit InputAction(InputActionData data, std::weak_ptr<InputActionAsset> asset = {});
 
     const std::string& Name() const { return _data.name; }
     InputActionType Type() const { return _data.type; }
@@ -127,7 +129,7 @@ private:
     void UpdateValue(glm::vec2 value);
 
     InputActionData _data;
-    InputActionMap* _map;
+    std::weak_ptr<InputActionAsset> _asset;
     Handler _started, _performed, _cancelled;
     bool _enabled = false;
     InputActionPhase _phase = InputActionPhase::Waiting;

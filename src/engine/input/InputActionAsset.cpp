@@ -20,9 +20,9 @@ void InputActionAsset::Describe(Schema<InputActionAsset>& type) {
 
 // ---- Maps -------------------------------------------------------------------------------------
 
-InputActionMap::InputActionMap(const InputActionMapData& data, InputActionAsset& asset)
-    : _name(data.name), _asset(&asset) {
-    for (auto& action : data.actions) _actions.push_back(std::make_shared<InputAction>(action, this));
+InputActionMap::InputActionMap(const InputActionMapData& data, const std::weak_ptr<InputActionAsset>& asset)
+    : _name(data.name) {
+    for (auto& action : data.actions) _actions.push_back(std::make_shared<InputAction>(action, asset));
 }
 
 std::shared_ptr<InputAction> InputActionMap::FindAction(std::string_view name) const {
@@ -77,7 +77,7 @@ std::shared_ptr<InputActionAsset> InputActionAsset::Load(const std::string& key)
 void InputActionAsset::Build() {
     if (_isBuilt) return;
     _isBuilt = true;
-    for (auto& map : _maps) _built.push_back(std::make_unique<InputActionMap>(map, *this));
+    for (auto& map : _maps) _built.push_back(std::make_unique<InputActionMap>(map, weak_from_this()));
 }
 
 const std::vector<std::unique_ptr<InputActionMap>>& InputActionAsset::Maps() {
@@ -120,11 +120,6 @@ void InputActionAsset::Update(InputDevice device) {
     std::string scheme = SchemeFor(device);
     for (auto& map : Maps())
         for (auto& action : map->Actions()) action->Update(scheme);
-}
-
-void InputActionAsset::Register() {
-    // An asset made on the stack cannot be tracked; only shared assets update by themselves.
-    if (auto self = weak_from_this().lock()) Input::Track(self);
 }
 
 }  // namespace Engine

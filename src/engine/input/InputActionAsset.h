@@ -25,9 +25,8 @@ class InputActionAsset;
 /// A group of actions enabled and disabled together, such as the player's or the menus'.
 class InputActionMap {
 public:
-    InputActionMap(const InputActionMapData& data, InputActionAsset& asset);
+    InputActionMap(const InputActionMapData& data, const std::weak_ptr<InputActionAsset>& asset);
     const std::string& Name() const { return _name; }
-    InputActionAsset& Asset() const { return *_asset; }
     const std::vector<std::shared_ptr<InputAction>>& Actions() const { return _actions; }
     /// The action of a name, or null.
     std::shared_ptr<InputAction> FindAction(std::string_view name) const;
@@ -38,7 +37,6 @@ public:
 
 private:
     std::string _name;
-    InputActionAsset* _asset;  ///< The owner; a map lives inside its asset.
     std::vector<std::shared_ptr<InputAction>> _actions;
 };
 
@@ -66,8 +64,6 @@ public:
     std::string SchemeFor(InputDevice device) const;
     /// Updates the enabled actions for the scheme of the device in use (input phase).
     void Update(InputDevice device);
-    /// Joins the input system's update (done by the first enabled action).
-    void Register();
 
 private:
     void Build();

@@ -64,6 +64,13 @@ void PlayerInput::OnEnable() {
 }
 
 void PlayerInput::OnDisable() {
+    // The map goes first, so that its handlers still hear what it cancels.
+    if (_actions) {
+        if (auto* map = CurrentActionMap())
+            map->Disable();
+        else
+            _actions->Disable();
+    }
     Input::DeviceChanged().RemoveAll(this);
     for (auto& action : _subscribed) {
         action->Started().RemoveAll(this);
@@ -71,11 +78,6 @@ void PlayerInput::OnDisable() {
         action->Cancelled().RemoveAll(this);
     }
     _subscribed.clear();
-    if (!_actions) return;
-    if (auto* map = CurrentActionMap())
-        map->Disable();
-    else
-        _actions->Disable();
 }
 
 void PlayerInput::Subscribe() {

@@ -98,8 +98,7 @@ void Collider2D::OnDisable() {
 
 Rigidbody2D* Collider2D::FindBody() const {
     for (const Object* object = &GetObject(); object; object = object->Parent())
-        for (auto* body : object->GetComponents<Rigidbody2D>())
-            if (body->_body) return body;
+        if (auto* body = object->GetComponent<Rigidbody2D>(); body && body->_body) return body;
     return nullptr;
 }
 
@@ -296,7 +295,7 @@ Rect Collider2D::Bounds() const {
 
 bool Collider2D::OverlapPoint(glm::vec2 point) const {
     for (b2Fixture* fixture : _fixtures)
-        if (fixture->TestPoint(PhysicsWorld2D::ToB2(point))) return true;
+        if (PhysicsWorld2D::Contains(*fixture, point)) return true;
     return false;
 }
 

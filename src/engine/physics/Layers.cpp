@@ -1,11 +1,12 @@
 #include "engine/physics/Layers.h"
 
+#include "engine/data/Content.h"
 #include "engine/data/Numbers.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 #include <yaml-cpp/yaml.h>
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -40,11 +41,6 @@ Settings& Loaded() {
     auto& settings = State();
     if (!settings.loaded) Layers::LoadFromContent();
     return settings;
-}
-
-std::string ContentFolder() {
-    if (const char* folder = std::getenv("MORVANTHEL_CONTENT"); folder && *folder) return folder;
-    return std::string(MORVANTHEL_SOURCE_DIR) + "/content";
 }
 
 [[noreturn]] void Fail(const std::string& file, const YAML::Node& at, const std::string& message) {
@@ -95,6 +91,7 @@ void Layers::SetCollide(int a, int b, bool collide) {
     auto set = [&](int x, int y) { s.masks[x] = collide ? s.masks[x] | 1u << y : s.masks[x] & ~(1u << y); };
     set(a, b);
     set(b, a);
+    if (auto* world = PhysicsWorld2D::Find()) world->Refilter();
 }
 
 LayerMask Layers::CollisionMask(int layer) {
@@ -165,10 +162,11 @@ void Layers::Load(const std::string& text, const std::string& file) {
         }
     }
     State() = s;
+    if (auto* world = PhysicsWorld2D::Find()) world->Refilter();
 }
 
 void Layers::LoadFromContent() {
-    std::string path = ContentFolder() + "/" + SettingsKey;
+    std::string path = (Content::Root() / SettingsKey).string();
     std::ifstream in(path);
     if (!in) {
         // Without the file every object sits on Default and everything meets.

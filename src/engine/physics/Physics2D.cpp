@@ -5,6 +5,8 @@
 
 #include <box2d/b2_distance.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace Engine {
 namespace {
 
@@ -160,7 +162,7 @@ Collider2D* Physics2D::OverlapPoint(glm::vec2 point, LayerMask mask) {
     b2AABB box{PhysicsWorld2D::ToB2(point), PhysicsWorld2D::ToB2(point)};
     PhysicsWorld2D::Get().Box2D().QueryAABB(&list, box);
     for (b2Fixture* fixture : fixtures)
-        if (Accepts(fixture, mask) && fixture->TestPoint(PhysicsWorld2D::ToB2(point)))
+        if (Accepts(fixture, mask) && PhysicsWorld2D::Contains(*fixture, point))
             return PhysicsWorld2D::ColliderOf(fixture);
     return nullptr;
 }
@@ -232,6 +234,23 @@ void Physics2D::BoxCastAll(glm::vec2 center, glm::vec2 size, float angle, glm::v
         }
     }
     SortHits(out);
+}
+
+glm::mat4 Physics2D::DrawTransform(const Object& object) {
+    glm::mat4 world = object.LocalToWorld();
+    for (const Object* o = &object; o; o = o->Parent()) {
+        auto* body = o->GetComponent<Rigidbody2D>();
+        if (!body) continue;
+        if (!body->Interpolate()) break;
+        float alpha = InterpolationAlpha();
+        glm::vec2 last = body->InterpolatedPosition(1), drawn = body->InterpolatedPosition(alpha);
+        float turn = body->InterpolatedRotation(alpha) - body->InterpolatedRotation(1);
+        glm::mat4 shift = glm::translate(glm::mat4(1), glm::vec3(drawn, 0)) *
+                          glm::rotate(glm::mat4(1), glm::radians(turn), glm::vec3(0, 0, 1)) *
+                          glm::translate(glm::mat4(1), glm::vec3(-last, 0));
+        return shift * world;
+    }
+    return world;
 }
 
 float Physics2D::InterpolationAlpha() {

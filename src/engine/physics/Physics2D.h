@@ -54,6 +54,9 @@ public:
 
     /// How far drawing is between the last two physics steps (0..1), for interpolated bodies.
     static float InterpolationAlpha();
+    /// Where to draw an object: its transform, shifted and turned from the last step's pose to
+    /// the interpolated one of the body it moves with (when that body interpolates).
+    static glm::mat4 DrawTransform(const Object& object);
 };
 
 }  // namespace Engine

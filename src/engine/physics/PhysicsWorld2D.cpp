@@ -90,6 +90,18 @@ Collider2D* PhysicsWorld2D::ColliderOf(const b2Fixture* fixture) {
     return Resolve<Collider2D>(Unpack(const_cast<b2Fixture*>(fixture)->GetUserData().pointer));
 }
 
+bool PhysicsWorld2D::Contains(const b2Fixture& fixture, glm::vec2 point) {
+    b2CircleShape dot;
+    dot.m_p = ToB2(point);
+    dot.m_radius = 0;
+    b2Transform identity;
+    identity.SetIdentity();
+    const b2Shape* shape = fixture.GetShape();
+    for (int child = 0; child < shape->GetChildCount(); ++child)
+        if (b2TestOverlap(shape, child, &dot, 0, fixture.GetBody()->GetTransform(), identity)) return true;
+    return false;
+}
+
 float PhysicsWorld2D::Alpha() const { return std::clamp(_accumulator / Time::FixedDeltaTime, 0.0f, 1.0f); }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
@@ -163,6 +175,12 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& collider, bool notify) {
     }
 }
 
+void PhysicsWorld2D::Refilter() {
+    for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixture->Refilter();
+}
+
 void PhysicsWorld2D::Step(float dt) {
     _dt = dt;
     _accumulator = std::max(0.0f, _accumulator - dt);
@@ -232,6 +250,7 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
                 body->SetAwake(true);
             }
         }
+        rb->_stepVelocity = ToGlm(body->GetLinearVelocity());
     }
     for (auto& [slot, standing] : _standing) {
         auto* object = Resolve<Object>(standing.object);
@@ -249,6 +268,16 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
     if (collider._fixtures.empty()) return;
+    // A child may have moved to another parent: it then moves with the body it is under now.
+    Object& own = collider.GetObject();
+    auto* attached = collider.AttachedRigidbody();
+    bool moved = attached ? &attached->GetObject() != &own && !own.IsDescendantOf(attached->GetObject())
+                          : own.Parent() && collider.FindBody();
+    if (moved) {
+        collider.Detach();
+        collider.Attach();
+        return;
+    }
     int layer = collider.GetObject().Layer();
     if (layer != collider._layer) {
         collider._layer = layer;
@@ -392,9 +421,13 @@ void PhysicsWorld2D::Dispatch() {
     }
     for (size_t i = 0; i < _enters.size(); ++i) {
         Pending enter = _enters[i];
+        // Destroyed (at the end of this frame) counts as gone already.
         auto live = [&](Handle handle) {
             auto* collider = Resolve<Collider2D>(handle);
-            return collider && collider->IsActiveAndEnabled() && !collider->_fixtures.empty();
+            if (!collider || !collider->IsActiveAndEnabled() || collider->_fixtures.empty()) return false;
+            for (const Object* o = &collider->GetObject(); o; o = o->Parent())
+                if (o->IsDestroyed()) return false;
+            return true;
         };
         for (bool sideA : {true, false}) {
             // Each side is checked afresh: the other side's callbacks may have ended the pair.
@@ -421,8 +454,10 @@ void PhysicsWorld2D::Deliver(const Pair& target, bool sideA, bool enter, int con
         collision.collider = other;
         collision.otherCollider = self;
         collision.rigidbody = other->AttachedRigidbody();
+        // As they met: the velocities the bodies went into the step with.
         auto velocity = [](Collider2D& c) {
-            return c._fixtures.empty() ? glm::vec2(0) : ToGlm(c._fixtures[0]->GetBody()->GetLinearVelocity());
+            auto* body = c.AttachedRigidbody();
+            return body ? body->_stepVelocity : glm::vec2(0);
         };
         collision.relativeVelocity = velocity(*other) - velocity(*self);
         if (contact >= 0) {

@@ -31,6 +31,8 @@ public:
     b2World& Box2D() { return *_world; }
     void Step(float dt);
     float Alpha() const;
+    /// Asks Box2D to filter every pair again (after the layer matrix changed).
+    void Refilter();
 
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
@@ -48,6 +50,8 @@ public:
         return {static_cast<uint32_t>(packed & 0xffffffffu), static_cast<uint32_t>(packed >> 32)};
     }
     static Collider2D* ColliderOf(const b2Fixture* fixture);
+    /// Whether a point lies in a fixture, its rounding included.
+    static bool Contains(const b2Fixture& fixture, glm::vec2 point);
     static b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
     static glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
 

@@ -116,6 +116,7 @@ private:
     std::optional<glm::vec2> _movePosition;
     std::optional<float> _moveRotation;
     glm::vec2 _heldVelocity{0};  ///< The velocity to give back after a move.
+    glm::vec2 _stepVelocity{0};  ///< The velocity it went into the last step with.
     float _heldAngular = 0;
     bool _moved = false, _turned = false;  ///< A move is under way this step.
     bool _sleepHeld = false;               ///< Put to sleep by Sleep(); nothing but a wake moves it.

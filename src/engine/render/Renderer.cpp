@@ -128,7 +128,10 @@ struct Renderer::State {
     bool vignetteRounded = true;
     Color clearColor = Color::Black();
     bool gathering = false;
-    bool overlay = false;  ///< Screen quads go to the overlay (the cursor).
+    bool overlay = false;                        ///< Screen quads go to the overlay (the cursor).
+    std::vector<Quad> retainedQuads[ListCount];  ///< Submitted during logic frame `retainedFrame`.
+    std::vector<uint64_t> retainedKeys[ListCount];
+    uint64_t retainedFrame = 0;
 };
 
 Renderer& Renderer::Get() {
@@ -206,17 +209,28 @@ void Renderer::RemoveDrawHook(int id) {
 }
 
 void Renderer::Emit(const DrawQuad& quad, Space space) {
-    if (!_state || !_state->gathering) return;
+    if (!_state) return;
     auto& s = *_state;
     List list = space == Space::World ? WorldList : s.overlay ? OverlayList : ScreenList;
-    if (list == WorldList && s.cull) {
+    // Outside a drawn frame the quad is made now (its texture may be gone by the drawing) and kept
+    // for the drawings until the next logic frame.
+    bool retain = !s.gathering;
+    if (retain) {
+        uint64_t frame = World::Get().FrameNumber();
+        if (frame != s.retainedFrame)
+            for (int l = 0; l < ListCount; ++l) {
+                s.retainedQuads[l].clear();
+                s.retainedKeys[l].clear();
+            }
+        s.retainedFrame = frame;
+    } else if (list == WorldList && s.cull) {
         glm::vec2 lo =
             glm::min(glm::min(quad.corners[0], quad.corners[1]), glm::min(quad.corners[2], quad.corners[3]));
         glm::vec2 hi =
             glm::max(glm::max(quad.corners[0], quad.corners[1]), glm::max(quad.corners[2], quad.corners[3]));
         if (!Rect{lo, hi - lo + glm::vec2(1e-6f)}.Overlaps(s.cullRect)) return;
     }
-    Quad& out = s.quads[list].emplace_back();
+    Quad& out = (retain ? s.retainedQuads[list] : s.quads[list]).emplace_back();
     uint32_t color = quad.color.Packed();
     if (quad.texture) {
         const auto& place = quad.texture->Place();
@@ -233,16 +247,18 @@ void Renderer::Emit(const DrawQuad& quad, Space space) {
         for (int i = 0; i < 4; ++i)
             out.vertices[i] = {quad.corners[i].x, quad.corners[i].y, uv.x, uv.y, color};
     }
-    s.items[list].push_back(
-        {SortKey(quad.sortingLayer, quad.order, quad.depth, list == WorldList && _sortByY),
-         uint32_t(s.quads[list].size() - 1)});
+    uint64_t key = SortKey(quad.sortingLayer, quad.order, quad.depth, list == WorldList && _sortByY);
+    if (retain)
+        s.retainedKeys[list].push_back(key);
+    else
+        s.items[list].push_back({key, uint32_t(s.quads[list].size() - 1)});
 }
 
 void Renderer::Submit(const DrawQuad& quad, Space space) { Emit(quad, space); }
 
 void Renderer::DrawSprite(const Sprite& sprite, const glm::mat4& transform, Color color, int layer, int order,
                           bool flipX, bool flipY, glm::vec2 tiledSize, Space space) {
-    if (!sprite.texture || !_state || !_state->gathering) return;
+    if (!sprite.texture || !_state) return;
     glm::mat4 m = transform;
     if (space == Space::World && _state->snap > 0)
         for (int axis = 0; axis < 2; ++axis)
@@ -370,6 +386,18 @@ void Renderer::Gather() {
         World::Guarded(drawable, [&] { drawable->Draw(*this); });
     }
     for (size_t i = 0; i < _hooks.size(); ++i) World::Guarded(nullptr, [&] { _hooks[i].second(*this); });
+    // What the last logic frame submitted; anything older is stale.
+    bool fresh = s.retainedFrame + 1 == World::Get().FrameNumber();
+    for (int list = 0; list < ListCount; ++list) {
+        if (!fresh) {
+            s.retainedQuads[list].clear();
+            s.retainedKeys[list].clear();
+        }
+        for (size_t i = 0; i < s.retainedQuads[list].size(); ++i) {
+            s.quads[list].push_back(s.retainedQuads[list][i]);
+            s.items[list].push_back({s.retainedKeys[list][i], uint32_t(s.quads[list].size() - 1)});
+        }
+    }
     if (Cursor::Visible() && Cursor::Image()) {
         const Texture& image = *Cursor::Image();
         glm::vec2 size = image.Size();

@@ -39,8 +39,9 @@ struct FrameStats {
 /// The batched 2D renderer. Each drawn frame it gathers quads from every enabled Drawable and
 /// every draw hook, sorts them by sorting layer, order and (world space) y, and draws them in a few
 /// calls: world space through the main camera, then the vignette, then screen space, then the
-/// cursor. Quads are only taken while a frame is gathered: submit from a Drawable's Draw or a
-/// draw hook.
+/// cursor. Quads submitted while a frame is gathered (from a Drawable's Draw or a draw hook)
+/// belong to that frame; quads submitted during a logic frame are drawn by every drawn frame until
+/// the next logic frame.
 class Renderer {
 public:
     static Renderer& Get();

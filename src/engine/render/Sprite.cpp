@@ -26,7 +26,8 @@ glm::vec2 ReadVec2(const YAML::Node& node, glm::vec2 fallback) {
 }
 
 Rect ReadRect(const YAML::Node& node) {
-    if (!node.IsSequence() || node.size() != 4) throw YAML::Exception(node.Mark(), "expected [x, y, w, h]");
+    if (!node || !node.IsSequence() || node.size() != 4)
+        throw YAML::Exception(node ? node.Mark() : YAML::Mark(), "expected a rect [x, y, w, h]");
     return {{node[0].as<float>(), node[1].as<float>()}, {node[2].as<float>(), node[3].as<float>()}};
 }
 
@@ -57,30 +58,46 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
     try {
         YAML::Node root = YAML::LoadFile(sidecar.string());
         float ppu = root["pixelsPerUnit"].as<float>(DefaultPixelsPerUnit);
-        glm::vec2 pivot = ReadVec2(root["pivot"], glm::vec2(0.5f));
         glm::vec2 size = texture->Size();
-        // frames: [{name, rect: [x, y, w, h] from the top-left, pivot: [x, y] from the bottom-left}]
-        for (const YAML::Node& value : root["frames"]) {
+        if (YAML::Node declared = root["size"]; declared && ReadVec2(declared, size) != size)
+            throw YAML::Exception(declared.Mark(), "the image is not of the size given here");
+        // Sprites come as a map of name to {rect, pivot, border} under `sprites`, or as a list of
+        // {name, rect, pivot, border} under `frames`; `frames` as a map only repeats the animations.
+        std::vector<std::pair<std::string, YAML::Node>> described;
+        for (const auto& entry : root["sprites"])
+            described.emplace_back(entry.first.as<std::string>(), entry.second);
+        if (root["frames"] && root["frames"].IsSequence())
+            for (const YAML::Node& frame : root["frames"]) {
+                if (!frame["name"]) throw YAML::Exception(frame.Mark(), "a frame needs a name");
+                described.emplace_back(frame["name"].as<std::string>(), frame);
+            }
+        for (const auto& [name, frame] : described) {
             auto sprite = std::make_shared<Sprite>();
-            if (!value.IsMap()) throw YAML::Exception(value.Mark(), "expected {name, rect, pivot}");
-            sprite->name = value["name"].as<std::string>();
-            sprite->pixels = ReadRect(value["rect"]);
-            sprite->pivot = ReadVec2(value["pivot"], pivot);
-            sprite->pixelsPerUnit = value["pixelsPerUnit"].as<float>(ppu);
+            sprite->name = name;
+            sprite->pixels = ReadRect(frame["rect"] ? frame["rect"] : frame);
+            sprite->pivot = ReadVec2(frame["pivot"], glm::vec2(0.5f));
+            sprite->pixelsPerUnit = ppu;
+            if (YAML::Node border = frame["border"]) {
+                if (!border.IsSequence() || border.size() != 4)
+                    throw YAML::Exception(border.Mark(), "expected [left, bottom, right, top]");
+                sprite->border = {border[0].as<float>(), border[1].as<float>(), border[2].as<float>(),
+                                  border[3].as<float>()};
+            }
             sprite->texture = texture.value;
             Rect& r = sprite->pixels;
             if (r.min.x < 0 || r.min.y < 0 || r.size.x <= 0 || r.size.y <= 0 || r.Max().x > size.x ||
                 r.Max().y > size.y)
-                throw YAML::Exception(value.Mark(), "sprite '" + sprite->name + "' lies outside the image");
+                throw YAML::Exception(frame.Mark(), "frame '" + sprite->name + "' lies outside the image");
             sheet->_sprites.push_back(std::move(sprite));
         }
-        // animations: {name: {frames: [sprite names], fps, loop}}
-        for (auto list : root["animations"]) {
-            auto& frames = sheet->_frames[list.first.as<std::string>()];
-            for (auto name : list.second["frames"]) {
+        for (const auto& entry : root["animations"]) {
+            SpriteAnimation& animation = sheet->_animations[entry.first.as<std::string>()];
+            animation.fps = entry.second["fps"].as<float>(animation.fps);
+            animation.loop = entry.second["loop"].as<bool>(animation.loop);
+            for (const YAML::Node& name : entry.second["frames"]) {
                 auto sprite = sheet->Find(name.as<std::string>());
-                if (!sprite) throw YAML::Exception(name.Mark(), "no sprite '" + name.as<std::string>() + "'");
-                frames.push_back(std::move(sprite));
+                if (!sprite) throw YAML::Exception(name.Mark(), "no frame '" + name.as<std::string>() + "'");
+                animation.frames.push_back(std::move(sprite));
             }
         }
     } catch (const YAML::Exception& e) {
@@ -95,9 +112,9 @@ std::shared_ptr<Sprite> SpriteSheet::Find(const std::string& name) const {
     return nullptr;
 }
 
-const std::vector<std::shared_ptr<Sprite>>* SpriteSheet::Frames(const std::string& name) const {
-    auto it = _frames.find(name);
-    return it == _frames.end() ? nullptr : &it->second;
+const SpriteAnimation* SpriteSheet::Animation(const std::string& name) const {
+    auto it = _animations.find(name);
+    return it == _animations.end() ? nullptr : &it->second;
 }
 
 std::string Sprites::BakedRoot() {
@@ -132,7 +149,7 @@ LoadResult<Sprite> Sprites::Load(const std::string& key) {
     }
     auto sprite = sheet->Find(key.substr(hash + 1));
     if (!sprite)
-        return {nullptr, fmt::format("{} has no sprite '{}'", key.substr(0, hash), key.substr(hash + 1))};
+        return {nullptr, fmt::format("{} has no frame '{}'", key.substr(0, hash), key.substr(hash + 1))};
     return {sprite, {}};
 }
 

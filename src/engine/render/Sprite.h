@@ -17,6 +17,7 @@ struct Sprite {
     glm::vec2 pivot{0.5f};  ///< 0..1 within the region, origin bottom-left.
     float pixelsPerUnit = 16;
     std::string name;
+    glm::vec4 border{0};  ///< Nine-slice border in pixels: left, bottom, right, top.
 
     glm::vec2 WorldSize() const { return pixels.size / pixelsPerUnit; }
     /// A sprite over a whole texture.
@@ -24,8 +25,16 @@ struct Sprite {
                                          float pixelsPerUnit = 16);
 };
 
-/// The named sprites of one image and its frame lists, read from the image and its sidecar
-/// "<name>.sprites.yaml". An image without a sidecar is one sprite named after its file.
+/// A named sequence of a sheet's sprites.
+struct SpriteAnimation {
+    std::vector<std::shared_ptr<Sprite>> frames;
+    float fps = 10;
+    bool loop = true;
+};
+
+/// The named sprites of one image and its animations, read from the image and its sidecar
+/// "<name>.sprites.yaml" (see the content formats). An image without a sidecar is one sprite
+/// named after its file.
 class SpriteSheet {
 public:
     static LoadResult<SpriteSheet> Load(const std::string& imagePath);
@@ -34,14 +43,14 @@ public:
     /// A sprite by name, or null.
     std::shared_ptr<Sprite> Find(const std::string& name) const;
     const std::vector<std::shared_ptr<Sprite>>& All() const { return _sprites; }
-    /// A named list of frames (an animation's sprites in order), or null.
-    const std::vector<std::shared_ptr<Sprite>>* Frames(const std::string& name) const;
-    const std::map<std::string, std::vector<std::shared_ptr<Sprite>>>& FrameLists() const { return _frames; }
+    /// An animation by name, or null.
+    const SpriteAnimation* Animation(const std::string& name) const;
+    const std::map<std::string, SpriteAnimation>& Animations() const { return _animations; }
 
 private:
     std::shared_ptr<Texture> _texture;
     std::vector<std::shared_ptr<Sprite>> _sprites;
-    std::map<std::string, std::vector<std::shared_ptr<Sprite>>> _frames;
+    std::map<std::string, SpriteAnimation> _animations;
 };
 
 /// Art by asset key: "art/x/y" is the baked image art/x/y.png, "art/x/y#name" one sprite of its

@@ -28,7 +28,7 @@ struct LoadResult {
 class Texture {
 public:
     Texture();
-    ~Texture();
+    virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -58,9 +58,11 @@ public:
     };
     const Placement& Place() const;
 
+protected:
+    glm::ivec2 _size{0};  ///< Set by a subclass that uploads its own pixels.
+
 private:
     std::string _name;
-    glm::ivec2 _size{0};
     std::vector<uint8_t> _pixels;
     bool _shared = false;
     bool _smooth = false;

@@ -44,8 +44,14 @@ Rect Intersect(Rect a, Rect b) {
     return {lo, hi - lo};
 }
 
+bool ClipsHere(const Object& node) {
+    for (auto* clips : node.GetComponents<ClipsChildren>())
+        if (auto* component = dynamic_cast<Component*>(clips); component && component->Enabled()) return true;
+    return false;
+}
+
 /// Lays out an object and its active children inside the parent's layout rectangle.
-void LayoutNode(Object& node, Rect parentRect, const Affine& parentAffine, float screenScale,
+void LayoutNode(Object& node, Rect parentRect, const Affine& parentAffine, const glm::mat4& toWorld,
                 const Rect* selectedRect, Selectable* selected);
 
 void SizeToContent(Object& node, RectTransform& rect, Rect parentRect) {
@@ -63,14 +69,15 @@ void SizeToContent(Object& node, RectTransform& rect, Rect parentRect) {
     rect.SetSizeDelta(delta);
 }
 
-void LayoutChildren(Object& node, Rect rect, const Affine& affine, float screenScale, Selectable* selected) {
+void LayoutChildren(Object& node, Rect rect, const Affine& affine, const glm::mat4& toWorld,
+                    Selectable* selected) {
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Object& child = node.Child(i);
-        if (child.ActiveSelf()) LayoutNode(child, rect, affine, screenScale, nullptr, selected);
+        if (child.ActiveSelf()) LayoutNode(child, rect, affine, toWorld, nullptr, selected);
     }
 }
 
-void LayoutNode(Object& node, Rect parentRect, const Affine& parentAffine, float screenScale,
+void LayoutNode(Object& node, Rect parentRect, const Affine& parentAffine, const glm::mat4& toWorld,
                 const Rect* selectedRect, Selectable* selected) {
     auto* rectTransform = node.GetComponent<RectTransform>();
     Rect rect = parentRect;
@@ -80,14 +87,14 @@ void LayoutNode(Object& node, Rect parentRect, const Affine& parentAffine, float
         rect = rectTransform->Compute(parentRect);
         glm::vec2 scale = glm::vec2(node.LocalScale());
         affine = parentAffine.Then(rect.min + rect.size * rectTransform->Pivot(), scale);
-        rectTransform->SetLayoutResult(rect, affine(rect), screenScale);
+        rectTransform->SetLayoutResult(rect, affine(rect), toWorld);
     }
     if (auto* group = node.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange(rect);
     auto* scroll = node.GetComponent<ScrollView>();
     if (scroll && scroll->Enabled() && scroll->Content()) {
         RectTransform* content = scroll->Content();
         content->SetAnchoredPosition({-scroll->ScrollOffset().x, scroll->ScrollOffset().y});
-        LayoutChildren(node, rect, affine, screenScale, selected);
+        LayoutChildren(node, rect, affine, toWorld, selected);
         // Keep the selected widget in view when it lies inside this list.
         const Rect* keep = nullptr;
         Rect selectedArea;
@@ -99,11 +106,11 @@ void LayoutNode(Object& node, Rect parentRect, const Affine& parentAffine, float
         }
         if (scroll->Clamp(keep)) {
             content->SetAnchoredPosition({-scroll->ScrollOffset().x, scroll->ScrollOffset().y});
-            LayoutChildren(node, rect, affine, screenScale, selected);
+            LayoutChildren(node, rect, affine, toWorld, selected);
         }
         return;
     }
-    LayoutChildren(node, rect, affine, screenScale, selected);
+    LayoutChildren(node, rect, affine, toWorld, selected);
 }
 
 void DrawNode(Object& node, UiDrawContext context, Rect area) {
@@ -116,8 +123,7 @@ void DrawNode(Object& node, UiDrawContext context, Rect area) {
             if (auto* target = selectable->TargetGraphic()) target->SetTint(selectable->StateTint());
     for (auto* graphic : node.GetComponents<Graphic>())
         if (graphic->Enabled()) graphic->Draw(context, area);
-    if (auto* scroll = node.GetComponent<ScrollView>(); scroll && scroll->Enabled())
-        context.clip = Intersect(context.clip, area);
+    if (ClipsHere(node)) context.clip = Intersect(context.clip, area);
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Object& child = node.Child(i);
         if (child.ActiveSelf()) DrawNode(child, context, area);
@@ -134,8 +140,7 @@ Object* RaycastNode(Object& node, glm::vec2 point, Rect clip) {
     auto* rect = node.GetComponent<RectTransform>();
     Rect area = rect ? rect->CanvasRect() : clip;
     Rect childClip = clip;
-    if (auto* scroll = node.GetComponent<ScrollView>(); scroll && scroll->Enabled())
-        childClip = Intersect(clip, area);
+    if (ClipsHere(node)) childClip = Intersect(clip, area);
     for (size_t i = node.ChildCount(); i-- > 0;) {
         Object& child = node.Child(i);
         if (!child.ActiveSelf()) continue;
@@ -161,6 +166,7 @@ void CollectSelectables(Object& node, bool interactable, std::vector<Selectable*
 }  // namespace
 
 float Canvas::ScaleFactor() const {
+    if (_renderMode == RenderMode::WorldSpace) return 1;
     glm::vec2 screen = glm::vec2(Renderer::Get().ScreenSize());
     if (_scaleMode == ScaleMode::ConstantPixelSize) return std::max(_scaleFactor, SmallestScale);
     glm::vec2 ref = glm::max(_referenceResolution, glm::vec2(1));
@@ -170,14 +176,33 @@ float Canvas::ScaleFactor() const {
     return std::exp2(glm::mix(std::log2(ratio.x), std::log2(ratio.y), match));
 }
 
-glm::vec2 Canvas::Size() const { return glm::vec2(Renderer::Get().ScreenSize()) / ScaleFactor(); }
+glm::vec2 Canvas::Size() const {
+    if (_renderMode == RenderMode::WorldSpace) {
+        auto* rect = GetComponent<RectTransform>();
+        return rect ? rect->SizeDelta() : _referenceResolution;
+    }
+    return glm::vec2(Renderer::Get().ScreenSize()) / ScaleFactor();
+}
+
+glm::mat4 Canvas::CanvasToWorld() const {
+    if (_renderMode == RenderMode::ScreenSpace) {
+        float scale = ScaleFactor();
+        return glm::mat4(glm::vec4(scale, 0, 0, 0), glm::vec4(0, scale, 0, 0), glm::vec4(0, 0, 1, 0),
+                         glm::vec4(0, 0, 0, 1));
+    }
+    auto* rect = GetComponent<RectTransform>();
+    glm::vec2 pivot = rect ? rect->Pivot() : glm::vec2(0.5f);
+    glm::mat4 toWorld = GetObject().LocalToWorld();
+    toWorld[3] += toWorld * glm::vec4(-pivot * Size(), 0, 0);
+    return toWorld;
+}
 
 void Canvas::UpdateLayout() {
-    float scale = ScaleFactor();
+    glm::mat4 scale = CanvasToWorld();
     Rect screen{{0, 0}, Size()};
     Object& root = GetObject();
     if (auto* rect = root.GetComponent<RectTransform>()) {
-        // The canvas's own rectangle is the screen, whatever its fields say.
+        // A screen canvas's own rectangle is the screen, whatever its fields say.
         rect->SetLayoutResult(screen, screen, scale);
     }
     if (auto* group = root.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange(screen);
@@ -226,7 +251,17 @@ void Canvas::LateUpdate() { UpdateLayout(); }
 void Canvas::Draw(Renderer& renderer) {
     BuildDrawList();
     Font::UploadAtlas();
-    for (const UiQuad& q : _drawList) renderer.Submit(q.quad, Space::Screen);
+    if (_renderMode == RenderMode::ScreenSpace) {
+        for (const UiQuad& q : _drawList) renderer.Submit(q.quad, Space::Screen);
+        return;
+    }
+    glm::mat4 toWorld = CanvasToWorld();
+    for (const UiQuad& q : _drawList) {
+        DrawQuad quad = q.quad;
+        for (auto& corner : quad.corners) corner = glm::vec2(toWorld * glm::vec4(corner, 0, 1));
+        quad.sortingLayer = _worldLayer.Position();
+        renderer.Submit(quad, Space::World);
+    }
 }
 
 void Canvas::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Types.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
@@ -19,6 +20,10 @@ enum class ScaleMode : uint8_t {
     ScaleWithScreenSize,  ///< The reference resolution grows or shrinks to the screen.
 };
 
+/// Where a canvas draws: over the screen, or as a flat panel in the world at its object's
+/// transform (shown, and reached by navigation, but not by the pointer).
+enum class RenderMode : uint8_t { ScreenSpace, WorldSpace };
+
 /// The root of an interface drawn over the screen. Its rectangle is the screen in canvas units;
 /// with ScaleWithScreenSize the units scale between matching the reference width (0) and
 /// height (1), so that one layout fits a 20:9 phone and a 4:3 tablet. One widget per canvas is
@@ -28,6 +33,8 @@ class Canvas : public Component {
 public:
     static void Describe(Schema<Canvas>& type);
 
+    RenderMode GetRenderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode mode) { _renderMode = mode; }
     ScaleMode GetScaleMode() const { return _scaleMode; }
     void SetScaleMode(ScaleMode mode) { _scaleMode = mode; }
     glm::vec2 ReferenceResolution() const { return _referenceResolution; }
@@ -37,10 +44,13 @@ public:
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
 
-    /// Screen pixels per canvas unit on the current screen.
+    /// Screen pixels per canvas unit on the current screen (1 on a world-space canvas).
     float ScaleFactor() const;
-    /// The canvas rectangle's size in canvas units.
+    /// The canvas rectangle's size in canvas units: the screen's, or on a world-space canvas its
+    /// own rectangle's size, centred on its object by its pivot.
     glm::vec2 Size() const;
+    /// From canvas units to screen pixels, or to the world for a world-space canvas.
+    glm::mat4 CanvasToWorld() const;
     glm::vec2 ScreenToCanvas(glm::vec2 pixel) const { return pixel / ScaleFactor(); }
 
     /// Places every rectangle under the canvas for the current screen.
@@ -84,6 +94,8 @@ private:
     /// Selects inside a modal panel that opened since the last look.
     void SettleModal();
 
+    RenderMode _renderMode = RenderMode::ScreenSpace;
+    SortingLayer _worldLayer;  ///< Sorting layer of a world-space canvas.
     ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
     glm::vec2 _referenceResolution{1920, 1080};
     float _match = 0.5f;

@@ -39,6 +39,7 @@ struct State {
     std::map<int, Pointer> pointers;
     std::map<int, std::vector<Handle>> hover;  ///< Objects under each pointer, innermost first.
     Held held[HoldSources];
+    glm::vec2 pointer{0};
     uint64_t tickedFrame = ~uint64_t(0);
 };
 
@@ -75,6 +76,7 @@ struct Hit {
 
 Hit HitAt(glm::vec2 pixel) {
     for (Canvas* canvas : Canvas::All()) {
+        if (canvas->GetRenderMode() == RenderMode::WorldSpace) continue;
         canvas->UpdateLayout();
         glm::vec2 point = canvas->ScreenToCanvas(pixel);
         Object* object = canvas->Raycast(point);
@@ -160,7 +162,10 @@ void EventSystem::Cancel() {
     if (Canvas* canvas = FocusedCanvas()) canvas->Cancel();
 }
 
+glm::vec2 EventSystem::PointerPosition() { return S().pointer; }
+
 void EventSystem::PointerDown(int pointer, glm::vec2 pixel) {
+    S().pointer = pixel;
     Hit hit = HitAt(pixel);
     Object* target = hit.canvas ? HandlerObject(hit.object, *hit.canvas) : nullptr;
     if (auto* field = Editing(); field && (!target || target != &field->GetObject())) field->EndEdit(false);
@@ -183,6 +188,7 @@ void EventSystem::PointerDown(int pointer, glm::vec2 pixel) {
 }
 
 void EventSystem::PointerMove(int pointer, glm::vec2 pixel) {
+    S().pointer = pixel;
     auto found = S().pointers.find(pointer);
     if (found == S().pointers.end()) {
         if (pointer < 0) SetHover(pointer, HitAt(pixel));

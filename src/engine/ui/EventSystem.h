@@ -33,6 +33,8 @@ public:
     static void PointerDown(int pointer, glm::vec2 pixel);
     static void PointerMove(int pointer, glm::vec2 pixel);
     static void PointerUp(int pointer, glm::vec2 pixel);
+    /// Where the mouse or the latest finger was last seen (screen pixels, origin bottom-left).
+    static glm::vec2 PointerPosition();
     /// Scroll wheel: positive scrolls the list under the pointer up.
     static void Scroll(glm::vec2 pixel, float amount);
 

@@ -36,6 +36,9 @@ public:
     float PreferredWidth() const;
     float PreferredHeight() const;
     glm::vec2 PreferredSize(float availableWidth) const override;
+    /// Canvas units the text is moved left inside its rectangle (a text field keeps its caret in view).
+    float ScrollX() const { return _scrollX; }
+    void SetScrollX(float scroll) { _scrollX = scroll; }
     /// The font size used in the latest drawing (differs from FontSize when auto-sized).
     float ShownSize() const { return _shownSize; }
     /// The layout of the latest drawing: every placed character with its place.
@@ -45,6 +48,7 @@ public:
 
 private:
     TextSettings Settings(glm::vec2 box, float pixelsPerUnit) const;
+    float MeasureScale() const;
 
     std::string _text;
     std::shared_ptr<Font> _font;
@@ -56,6 +60,7 @@ private:
     float _minSize = 10;
     float _maxSize = 72;
     float _lineSpacing = 1;
+    float _scrollX = 0;
 
     // The latest layout, kept while nothing it depends on changes.
     TextLayout _layout;

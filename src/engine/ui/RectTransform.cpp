@@ -30,11 +30,21 @@ Rect RectTransform::Compute(Rect parent) const {
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-    Rect r = ScreenRect();
-    return {glm::vec3(r.min, 0), glm::vec3(r.Max().x, r.min.y, 0), glm::vec3(r.Max(), 0),
-            glm::vec3(r.min.x, r.Max().y, 0)};
+    const Rect& r = _visible;
+    glm::vec2 corners[4] = {r.min, {r.Max().x, r.min.y}, r.Max(), {r.min.x, r.Max().y}};
+    std::array<glm::vec3, 4> out;
+    for (int i = 0; i < 4; ++i) out[size_t(i)] = glm::vec3(_canvasToWorld * glm::vec4(corners[i], 0, 1));
+    return out;
 }
 
-Rect RectTransform::ScreenRect() const { return {_visible.min * _screenScale, _visible.size * _screenScale}; }
+Rect RectTransform::ScreenRect() const {
+    auto corners = GetWorldCorners();
+    glm::vec2 lo(corners[0]), hi(corners[0]);
+    for (auto& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
+    }
+    return {lo, hi - lo};
+}
 
 }  // namespace Engine

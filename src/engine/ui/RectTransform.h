@@ -40,15 +40,17 @@ public:
     Rect LayoutRect() const { return _rect; }
     /// Where the rectangle shows on the canvas, after the scales of it and its parents.
     Rect CanvasRect() const { return _visible; }
-    /// Corners in screen pixels: bottom-left, bottom-right, top-right, top-left.
+    /// Corners in screen pixels (world units on a world-space canvas): bottom-left,
+    /// bottom-right, top-right, top-left.
     std::array<glm::vec3, 4> GetWorldCorners() const;
+    /// The box of the corners: screen pixels, or world units on a world-space canvas.
     Rect ScreenRect() const;
 
     /// Stores the result of a layout pass (the canvas does this).
-    void SetLayoutResult(Rect rect, Rect visible, float screenScale) {
+    void SetLayoutResult(Rect rect, Rect visible, const glm::mat4& canvasToWorld) {
         _rect = rect;
         _visible = visible;
-        _screenScale = screenScale;
+        _canvasToWorld = canvasToWorld;
     }
 
 private:
@@ -59,7 +61,7 @@ private:
     glm::vec2 _sizeDelta{100};
     Rect _rect;
     Rect _visible;
-    float _screenScale = 1;  ///< Screen pixels per canvas unit of the canvas above.
+    glm::mat4 _canvasToWorld{1};  ///< From canvas units to screen pixels or the world.
 };
 
 }  // namespace Engine

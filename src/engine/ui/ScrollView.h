@@ -2,6 +2,7 @@
 #include "engine/render/Types.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "engine/ui/UiEvents.h"
 
 namespace Engine {
 
@@ -9,7 +10,7 @@ class RectTransform;
 
 /// A viewport onto a taller (or wider) content rectangle: drawn clipped to its own rectangle,
 /// moved by wheel, by dragging, and so that the selected widget inside stays in view.
-class ScrollView : public Component {
+class ScrollView : public Component, public ClipsChildren {
 public:
     static void Describe(Schema<ScrollView>& type);
 

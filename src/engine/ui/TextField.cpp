@@ -187,26 +187,38 @@ void TextField::ShowText() {
 
 void TextField::DrawOver(const UiDrawContext& context, Engine::Rect area) {
     ShowText();
-    if (!IsEditing() || std::fmod(Time::UnscaledNow(), CaretBlinkPeriod) >= CaretBlinkPeriod / 2) return;
     Label* label = _textLabel.Get();
     if (!label) return;
     auto* labelRect = label->Rect();
     Engine::Rect box = labelRect ? labelRect->CanvasRect() : area;
+    float width = labelRect ? labelRect->LayoutRect().size.x : box.size.x;
+    float scale = width > 0 ? box.size.x / width : 1;
     const TextLayout& layout = label->CurrentLayout();
-    float scale =
-        labelRect && labelRect->LayoutRect().size.x > 0 ? box.size.x / labelRect->LayoutRect().size.x : 1;
     float x = 0;
     int column = int(label->Alignment()) % 3;
     if (layout.glyphs.empty())
-        x = column == 0 ? 0 : column == 1 ? box.size.x / scale / 2 : box.size.x / scale;
+        x = column == 0 ? 0 : column == 1 ? width / 2 : width;
     else if (_caret < layout.glyphs.size())
         x = layout.glyphs[_caret].penX;
     else
         x = layout.glyphs.back().penX + layout.glyphs.back().advance;
+
+    // A text wider than the field slides so that the caret stays inside; at rest it shows its start.
+    float scroll = 0;
+    if (IsEditing() && layout.size.x > width) {
+        scroll = label->ScrollX();
+        if (x - scroll > width - _caretWidth) scroll = x - width + _caretWidth;
+        if (x - scroll < 0) scroll = x;
+        scroll = std::clamp(scroll, 0.0f, layout.size.x - width + _caretWidth);
+    }
+    label->SetScrollX(scroll);
+
+    if (!IsEditing() || std::fmod(Time::UnscaledNow(), CaretBlinkPeriod) >= CaretBlinkPeriod / 2) return;
     float height = label->ShownSize() > 0 ? label->ShownSize() : label->FontSize();
     float row = int(label->Alignment()) / 3;
-    float bottom = row == 0 ? box.size.y / scale - height : row == 1 ? (box.size.y / scale - height) / 2 : 0;
-    context.AddRect({box.min + glm::vec2(x, bottom) * scale, glm::vec2(_caretWidth, height) * scale},
+    float boxHeight = box.size.y / scale;
+    float bottom = row == 0 ? boxHeight - height : row == 1 ? (boxHeight - height) / 2 : 0;
+    context.AddRect({box.min + glm::vec2(x - scroll, bottom) * scale, glm::vec2(_caretWidth, height) * scale},
                     _caretColor);
 }
 

@@ -10,7 +10,7 @@ class Label;
 /// A single line of typed text. Submitting (Enter, gamepad A, a click or touch) starts editing,
 /// which takes the window's text input (the on-screen keyboard on a phone); Enter ends it. What
 /// is typed is always shown literally; a password field shows only a mask character for each.
-class TextField : public Selectable, public DrawsOverChildren {
+class TextField : public Selectable, public DrawsOverChildren, public ClipsChildren {
 public:
     enum class ContentType : uint8_t { Standard, Password, IntegerNumber, DecimalNumber, Email, Pin };
     static constexpr char32_t MaskCharacter = U'*';

@@ -34,6 +34,12 @@ public:
     virtual void OnSubmit() {}
 };
 
+/// A component whose object's children are drawn, and hit, only inside the object's rectangle.
+class ClipsChildren {
+public:
+    virtual ~ClipsChildren() = default;
+};
+
 /// A component that draws on top of its object's children (a text field's caret).
 class DrawsOverChildren {
 public:

@@ -31,6 +31,13 @@ struct EnumNames<TextAlign> {
     }
 };
 template <>
+struct EnumNames<RenderMode> {
+    static const EnumTable& Names() {
+        static const EnumTable names{{"ScreenSpace", 0}, {"WorldSpace", 1}};
+        return names;
+    }
+};
+template <>
 struct EnumNames<ScaleMode> {
     static const EnumTable& Names() {
         static const EnumTable names{{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}};
@@ -102,7 +109,9 @@ void RectTransform::Describe(Schema<RectTransform>& type) {
 }
 
 void Canvas::Describe(Schema<Canvas>& type) {
-    type.Field("_scaleMode", &Canvas::_scaleMode)
+    type.Field("_renderMode", &Canvas::_renderMode)
+        .Field("_worldLayer", &Canvas::_worldLayer)
+        .Field("_scaleMode", &Canvas::_scaleMode)
         .Field("_referenceResolution", &Canvas::_referenceResolution)
         .Field("_match", &Canvas::_match)
         .Field("_scaleFactor", &Canvas::_scaleFactor)

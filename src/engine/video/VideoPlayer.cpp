@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/host/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
@@ -19,6 +21,7 @@ void VideoPlayer::Describe(Schema<VideoPlayer>& type) {
         .Field("_isLooping", &VideoPlayer::_isLooping)
         .Field("_playOnAwake", &VideoPlayer::_playOnAwake)
         .Field("_aspectRatio", &VideoPlayer::_aspectRatio)
+        .Field("_targetRenderer", &VideoPlayer::_targetRenderer)
         .Field("_loopPointReached", &VideoPlayer::_loopPointReached)
         .Field("_prepareCompleted", &VideoPlayer::_prepareCompleted)
         .Operation("Prepare", &VideoPlayer::Prepare)
@@ -113,7 +116,46 @@ glm::vec2 VideoPlayer::FittedSize(glm::vec2 area) const {
 
 void VideoPlayer::ShowNewFrame() {
     _pixelsStale = true;
-    if (_upload) _upload(*this);
+    if (_texture) {
+        const auto& pixels = Pixels();
+        if (!pixels.empty()) _texture->Upload(pixels.data(), Size());
+    }
+    FeedRenderer();
+}
+
+const std::shared_ptr<Texture>& VideoPlayer::TargetTexture() {
+    if (!_texture) {
+        _texture = Texture::FromPixels(Pixels(), Size(), _clip ? _clip->Name() : "video");
+    }
+    return _texture;
+}
+
+void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
+    _texture = std::move(texture);
+    if (_texture && _frame >= 0) _texture->Upload(Pixels().data(), Size());
+    FeedRenderer();
+}
+
+std::shared_ptr<Sprite> VideoPlayer::TargetSprite() {
+    auto& texture = TargetTexture();
+    glm::vec2 world = FittedSize(glm::vec2(1));
+    glm::vec2 picture(Size());
+    float pixelsPerUnit = world.x > 0 ? picture.x / world.x : 1.f;
+    if (_aspectRatio == VideoAspectRatio::Stretch || _aspectRatio == VideoAspectRatio::NoScaling)
+        pixelsPerUnit = std::max(picture.x, picture.y);  // a sprite keeps its pixels square
+    return Sprite::Whole(texture, glm::vec2(0.5f), std::max(pixelsPerUnit, 1e-3f));
+}
+
+void VideoPlayer::SetTargetRenderer(Ref<SpriteRenderer> renderer) {
+    _targetRenderer = renderer;
+    FeedRenderer();
+}
+
+void VideoPlayer::FeedRenderer() {
+    SpriteRenderer* renderer = _targetRenderer.Get();
+    if (!renderer || !_clip || _frame < 0) return;
+    const auto& sprite = renderer->GetSprite();
+    if (!sprite || sprite->texture != TargetTexture()) renderer->SetSprite(TargetSprite());
 }
 
 bool VideoPlayer::CatchUp() {

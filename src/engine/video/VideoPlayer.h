@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/data/Schema.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
 namespace Engine {
 
 class Texture;
+struct Sprite;
 class VideoClip;
 class VideoDecoder;
 
@@ -28,8 +30,9 @@ struct EnumNames<VideoAspectRatio> {
 };
 
 /// Plays a video clip on logic time (the scaled frame time), frame by frame at the clip's own
-/// rate, into a texture that a sprite or UI image shows. At the end of the clip it raises
-/// `LoopPointReached`, then starts over when looping and stops otherwise.
+/// rate, into a texture. The target renderer, when set, shows it as a sprite sized by the aspect
+/// mode (one unit tall when fitted vertically); a UI image can show `TargetSprite`. At the end of
+/// the clip it raises `LoopPointReached`, then starts over when looping and stops otherwise.
 class VideoPlayer : public Component {
 public:
     static void Describe(Schema<VideoPlayer>& type);
@@ -66,9 +69,14 @@ public:
     /// The size the picture takes in an area of the given size under the aspect mode.
     glm::vec2 FittedSize(glm::vec2 area) const;
 
-    /// Has each new frame uploaded into the texture, which then shows the video.
+    /// The texture that shows the video, made on first use; each new frame goes into it.
+    const std::shared_ptr<Texture>& TargetTexture();
+    /// Sends the frames into a texture of the caller's (which then shows the current one).
     void SetTargetTexture(std::shared_ptr<Texture> texture);
-    const std::shared_ptr<Texture>& TargetTexture() const { return _target; }
+    /// A sprite over the whole texture, sized by the aspect mode for an area of one unit.
+    std::shared_ptr<Sprite> TargetSprite();
+    const Ref<SpriteRenderer>& TargetRenderer() const { return _targetRenderer; }
+    void SetTargetRenderer(Ref<SpriteRenderer> renderer);
 
     Event<Ref<VideoPlayer>>& LoopPointReached() { return _loopPointReached; }
     Event<Ref<VideoPlayer>>& PrepareCompleted() { return _prepareCompleted; }
@@ -82,17 +90,19 @@ private:
     /// Opens the clip afresh at its first frame.
     bool Rewind();
     void ShowNewFrame();
+    /// Puts the video's sprite into the target renderer.
+    void FeedRenderer();
 
     std::shared_ptr<VideoClip> _clip;
     bool _isLooping = false;
     bool _playOnAwake = true;
     VideoAspectRatio _aspectRatio = VideoAspectRatio::FitVertically;
+    Ref<SpriteRenderer> _targetRenderer;
     Event<Ref<VideoPlayer>> _loopPointReached;
     Event<Ref<VideoPlayer>> _prepareCompleted;
 
     std::unique_ptr<VideoDecoder> _decoder;
-    std::shared_ptr<Texture> _target;
-    void (*_upload)(VideoPlayer& player) = nullptr;  ///< Set with a target texture.
+    std::shared_ptr<Texture> _texture;
     bool _playing = false;
     double _time = 0;
     int64_t _frame = -1;

@@ -32,7 +32,22 @@ Engine::Ref<Engine::Object> Complete(const AssetOperation& operation,
     return nullptr;
 }
 
+Engine::Task<void> ShowIcon(Engine::Ref<Engine::Object> loadingIcon, Engine::Ref<Engine::Image> image,
+                            AssetReference reference) {
+    loadingIcon->SetActive(true);
+    image->SetColor({0, 0, 0, 0});
+    auto sprite = co_await AddressableLoader::LoadAsset<Engine::Sprite>(reference, nullptr);
+    image->SetSprite(std::move(sprite));
+    image->SetColor({1, 1, 1, 1});
+    loadingIcon->SetActive(false);
+}
+
 }  // namespace
+
+void AddressableLoader::SetIcon(Engine::Ref<Engine::Object> loadingIcon, Engine::Ref<Engine::Image> image,
+                                AssetReference reference) {
+    Engine::Tasks::Adopt(ShowIcon(loadingIcon, image, std::move(reference)));
+}
 
 Engine::Task<Engine::Ref<Engine::Object>> AddressableLoader::LoadSceneObject(
     AssetReference reference, Engine::Ref<Engine::Object> parent, bool addSelfCleanup, Progress progress) {

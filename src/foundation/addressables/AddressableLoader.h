@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Image.h"
 #include "foundation/addressables/AssetLoading.h"
 #include "foundation/addressables/AssetReference.h"
 
@@ -26,6 +27,11 @@ public:
     /// The referenced asset, or null when its load fails. A load that completes at once costs no frame.
     template <class T>
     static Engine::Task<std::shared_ptr<T>> LoadAsset(AssetReference reference, Progress progress);
+
+    /// Shows the loading icon and a transparent image until the referenced sprite is in, then the
+    /// sprite in opaque white with the icon hidden. Fire and forget.
+    static void SetIcon(Engine::Ref<Engine::Object> loadingIcon, Engine::Ref<Engine::Image> image,
+                        AssetReference reference);
 };
 
 template <class T>

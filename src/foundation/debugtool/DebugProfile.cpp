@@ -70,12 +70,12 @@ std::string DebugProfile::GetPrefix() const {
     return "<Color=" + hex + "><b>" + _prefix + "</b></color>: ";
 }
 
-void DebugProfile::SetPrefixColor(glm::vec4 color) {
+void DebugProfile::SetPrefixColor(Engine::Color color) {
     _prefixColor = color;
     _hexColor = HexColor(color);
 }
 
-std::string DebugProfile::HexColor(glm::vec4 color) {
+std::string DebugProfile::HexColor(Engine::Color color) {
     auto channel = [](float value) {
         return std::clamp(Engine::RoundHalfEven(double(value) * 255.0), 0, 255);
     };
@@ -138,7 +138,8 @@ std::shared_ptr<DebugProfile> DebugProfileCreator::CreateNewDebugProfile(std::st
     profile->_prefix = std::move(prefix);
     auto& random = Engine::Random::Cosmetic();
     float h = random.Value(), s = random.Value(), v = random.Value();
-    profile->SetPrefixColor(glm::vec4(HsvToRgb(h, s, v), 1));
+    glm::vec3 rgb = HsvToRgb(h, s, v);
+    profile->SetPrefixColor({rgb.r, rgb.g, rgb.b, 1});
     profile->_showLogs = true;
     return profile;
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
 #include "engine/data/Schema.h"
+#include "engine/render/Types.h"
 #include "foundation/debugtool/DebugGroup.h"
 
 namespace DebugTool {
@@ -18,14 +18,14 @@ public:
     /// The rich-text label put before each line: the group name, bold, in its colour.
     std::string GetPrefix() const;
     /// Sets the colour and the colour text that goes with it.
-    void SetPrefixColor(glm::vec4 color);
+    void SetPrefixColor(Engine::Color color);
     /// "#" and the colour as eight uppercase hexadecimal digits RRGGBBAA.
-    static std::string HexColor(glm::vec4 color);
+    static std::string HexColor(Engine::Color color);
 
     bool _showLogs = true;
     std::string _prefix;
-    glm::vec4 _prefixColor{1, 1, 1, 1};  ///< r, g, b, a in 0..1.
-    std::string _hexColor;               ///< Follows `_prefixColor`; made from it when left empty.
+    Engine::Color _prefixColor;
+    std::string _hexColor;  ///< Follows `_prefixColor`; made from it when left empty.
 };
 
 /// The profiles of every group, one field each, loaded once from the resource "DebugProfiles".

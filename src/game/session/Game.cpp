@@ -35,6 +35,10 @@ void RegisterAllTypes() {
 
 bool Boot(const BootOptions& options) {
     RegisterAllTypes();
+    // Broken content stops the program before a window opens, naming every fault.
+    auto faults = Engine::Content::LoadAll();
+    for (auto& fault : faults) Engine::Log::Error(fault);
+    if (!faults.empty()) return false;
     Engine::Random::InjectSeed(static_cast<uint32_t>(options.seed ? options.seed : std::time(nullptr)));
     Engine::AppOptions app;
     app.title = "Morvanthel";

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 
 using namespace Engine;
@@ -130,6 +131,20 @@ TEST_F(MixTest, PlacedSoundsFadeWithDistanceAndPan) {
     listener.SetPosition({4, 0, 0});
     Measured left = Listen();
     EXPECT_GT(left.left, left.right * 2) << "the listener moved past it";
+}
+
+TEST_F(MixTest, WithoutAListenerTheMainCameraHears) {
+    auto& camera = World::Get().CreateObject("camera");
+    camera.AddComponent<Camera>();
+    camera.SetPosition({4, 0, 0});
+    auto& source = Source(Sine(440), {2, 0, 0.5f});
+    source.SetSpatialBlend(1);
+    source.Play();
+    Measured heard = Listen();
+    EXPECT_GT(heard.left, heard.right * 2) << "the sound is left of the camera";
+    camera.SetPosition({0, 0, 0});
+    heard = Listen();
+    EXPECT_GT(heard.right, heard.left * 2) << "the camera moved past it";
 }
 
 TEST_F(MixTest, PlacedStereoFadesWithoutPanningAndOneShotsMixOver) {

@@ -8,6 +8,18 @@
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
 
+/// Sets a component's designer fields as content would (they name no references or assets).
+template <class T>
+void SetFields(T& target, const Engine::Node& fields) {
+    struct Plain : Engine::ReadContext {
+        Engine::Handle ResolveReference(const Engine::Node&, const std::type_info&) override { return {}; }
+        std::shared_ptr<void> LoadAsset(const Engine::Node&, const std::type_info&) override {
+            return nullptr;
+        }
+    } context;
+    Engine::TypeRegistry::Of<T>().Read(&target, fields, context);
+}
+
 /// A world with a fresh input system; raw input is pushed as window-system events.
 struct InputFixture : ::testing::Test {
     static constexpr glm::vec2 Screen{1000, 500};

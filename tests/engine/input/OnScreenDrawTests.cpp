@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "InputFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/OnScreenControls.h"
 #include "engine/render/RenderFixture.h"
@@ -7,11 +8,6 @@
 using namespace Engine;
 
 namespace {
-
-struct NoReferences : ReadContext {
-    Handle ResolveReference(const Node&, const std::type_info&) override { return {}; }
-    std::shared_ptr<void> LoadAsset(const Node&, const std::type_info&) override { return nullptr; }
-};
 
 struct OnScreenDraw : Testing::RenderFixture {
     void SetUp() override {
@@ -26,8 +22,7 @@ struct OnScreenDraw : Testing::RenderFixture {
         fields.Set("_center", center);
         fields.Set("_radius", Node::Scalar("0.25"));
         fields.Set("_color", Node::Scalar("#ffffffff"));
-        NoReferences context;
-        TypeRegistry::Of<OnScreenButton>().Read(&button, fields, context);
+        SetFields(button, fields);
     }
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
 };

@@ -15,11 +15,6 @@ maps:
       - {name: Second, type: Vector2, bindings: [{path: touch/secondary/position}]}
 )";
 
-struct NoReferences : ReadContext {
-    Handle ResolveReference(const Node&, const std::type_info&) override { return {}; }
-    std::shared_ptr<void> LoadAsset(const Node&, const std::type_info&) override { return nullptr; }
-};
-
 Node Vec(float x, float y) {
     Node list = Node::List();
     list.Push(Node::Scalar(fmt::format("{}", x)));
@@ -35,8 +30,7 @@ T& Place(Object& object, const char* control, glm::vec2 center, float radius) {
     fields.Set("_control", Node::Scalar(control));
     fields.Set("_center", Vec(center.x, center.y));
     fields.Set("_radius", Node::Scalar(fmt::format("{}", radius)));
-    NoReferences context;
-    TypeRegistry::Of<T>().Read(&component, fields, context);
+    SetFields(component, fields);
     return component;
 }
 
@@ -91,6 +85,30 @@ TEST_F(TouchTest, StickFollowsItsOwnFinger) {
     Frame();
     EXPECT_EQ(move->ReadValue<glm::vec2>(), glm::vec2(0))
         << "a finger that went down elsewhere never takes it";
+}
+
+TEST_F(TouchTest, FloatingStickCentresWhereTheFingerLands) {
+    auto& pad = World::Get().CreateObject("pad");
+    auto& floating = Place<OnScreenStick>(pad, "aim", {0.75f, 0.5f}, 0.2f);
+    Node fields = Node::Map();
+    fields.Set("_floating", Node::Scalar("true"));
+    Node area = Node::Map();
+    area.Set("min", Vec(0.5f, 0.5f));
+    area.Set("size", Vec(0.5f, 0.5f));
+    fields.Set("_area", area);
+    SetFields(floating, fields);
+    Finger(SDL_FINGERDOWN, Panel, 1, {900, 100});  // outside its area (the lower half)
+    Finger(SDL_FINGERDOWN, Panel, 2, {600, 400});
+    Frame();
+    EXPECT_EQ(floating.OriginPixels(), glm::vec2(600, 400));
+    Finger(SDL_FINGERMOTION, Panel, 1, {990, 100});
+    Finger(SDL_FINGERMOTION, Panel, 2, {600, 450});
+    Frame();
+    EXPECT_NEAR(floating.Value().x, 0, 1e-4f);
+    EXPECT_NEAR(floating.Value().y, 0.5f, 1e-4f);
+    Finger(SDL_FINGERUP, Panel, 2, {600, 450});
+    Frame();
+    EXPECT_EQ(floating.OriginPixels(), floating.CenterPixels()) << "back at rest when let go";
 }
 
 TEST_F(TouchTest, ButtonPressesAndTapsByFinger) {

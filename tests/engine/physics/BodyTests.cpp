@@ -90,8 +90,13 @@ TEST_F(BodyTest, InterpolationBlendsTheLastTwoStepsAtHalfTimeScale) {
     EXPECT_NEAR(now.x - before.x, 0.1f, 1e-3f);
     EXPECT_EQ(now, glm::vec2(ball.Position()));
     EXPECT_NEAR(body.InterpolatedPosition(0.5f).x, (now.x + before.x) / 2, 1e-5f);
+    Frames(1);  // half way to the next step: drawn half a step behind
+    glm::vec2 drawn = Physics2D::DrawTransform(ball)[3];
+    EXPECT_NEAR(drawn.x, body.InterpolatedPosition(0.5f).x, 1e-5f);
+    EXPECT_NEAR(ball.Position().x - drawn.x, 0.05f, 1e-4f);
     body.SetInterpolate(false);
-    EXPECT_EQ(body.InterpolatedPosition(0), now);
+    EXPECT_EQ(body.InterpolatedPosition(0), glm::vec2(ball.Position()));
+    EXPECT_EQ(glm::vec2(Physics2D::DrawTransform(ball)[3]), glm::vec2(ball.Position()));
 }
 
 TEST_F(BodyTest, BodyAddedAtRunTimeTakesTheStandingColliders) {
@@ -107,6 +112,14 @@ TEST_F(BodyTest, BodyAddedAtRunTimeTakesTheStandingColliders) {
     Frames(1);
     EXPECT_EQ(lid.GetComponent<Collider2D>()->AttachedRigidbody(), nullptr) << "back to standing alone";
     EXPECT_NEAR(lid.GetComponent<Collider2D>()->Bounds().Center().y, lid.Position().y, 1e-3f);
+
+    // Moved under another body, a child goes with that body from the next step.
+    Object& cart = Make("cart", {5, 0}, Body::Kinematic, false);
+    lid.SetParent(&cart);
+    cart.GetComponent<Rigidbody2D>()->SetVelocity({6, 0});
+    Frames(3);
+    EXPECT_EQ(lid.GetComponent<Collider2D>()->AttachedRigidbody(), cart.GetComponent<Rigidbody2D>());
+    EXPECT_NEAR(lid.GetComponent<Collider2D>()->Bounds().Center().x, lid.Position().x, 1e-3f);
 }
 
 }  // namespace

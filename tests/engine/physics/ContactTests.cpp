@@ -57,6 +57,17 @@ TEST_F(ContactTest, CollisionsEnterOnceWhileRestingAndExitOnceWhenParted) {
     Frames(120);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"crate hits ground", "ground hits crate"}));
     EXPECT_NEAR(crate.Position().y, 1, 0.05f) << "resting on the ground";
+    // Each side sees the meeting from its own place: normal towards itself, the other's
+    // velocity relative to its own as they met (a fall of one unit at 10 units/s/s).
+    const float impact = std::sqrt(2 * 10 * 1.0f);
+    for (auto [object, up] : {std::pair{&crate, 1.0f}, std::pair{&ground, -1.0f}}) {
+        auto& hits = object->GetComponent<Recorder>()->hits;
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].contactCount, 2) << "box on box";
+        EXPECT_NEAR(hits[0].contacts[0].normal.y, up, 1e-3f);
+        EXPECT_NEAR(hits[0].relativeVelocity.y, up * impact, 0.5f);
+        EXPECT_EQ(hits[0].rigidbody.Get(), object == &crate ? nullptr : crate.GetComponent<Rigidbody2D>());
+    }
     journal.clear();
     crate.SetPosition({0, 10, 0});
     Frames(2);
@@ -100,34 +111,46 @@ TEST_F(ContactTest, DisablingAColliderExitsAtOnceAndEnablingEntersAgain) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"zone exits hero"}));
 }
 
-TEST_F(ContactTest, QueuedContactsOfAnObjectDeactivatedMidDispatchAreDropped) {
-    Object& left = Make("left", {-0.3f, 0}, Body::None, false);
-    Object& right = Make("right", {0.3f, 0}, Body::None, false);
-    Object& bullet = Make("bullet", {10, 0}, Body::Kinematic, true, true);
-    // Like a pooled shot: the first hit sends it back to the pool.
-    bullet.GetComponent<Recorder>()->onEnter = [](Recorder& self) { self.GetObject().SetActive(false); };
-    Frames(1);
-    bullet.SetPosition({0, 0, 0});  // overlaps both in the same step
-    Frames(1);
-    EXPECT_EQ(Count("bullet enters left") + Count("bullet enters right"), 1u);
-    size_t leftEnters = Count("left enters bullet"), rightEnters = Count("right enters bullet");
-    EXPECT_EQ(leftEnters + rightEnters, 1u) << "the second target's queued enter is dropped";
-    EXPECT_EQ(Count("left exits bullet"), leftEnters);
-    EXPECT_EQ(Count("right exits bullet"), rightEnters);
-    EXPECT_EQ(journal.size(), 3u);
-
-    // Recycled far away: nothing from its old life; back on a target it enters afresh.
-    journal.clear();
-    bullet.SetPosition({20, 0, 0});
-    bullet.SetActive(true);
-    Frames(2);
-    EXPECT_TRUE(journal.empty());
-    bullet.GetComponent<Recorder>()->onEnter = nullptr;
-    bullet.SetPosition({0.8f, 0, 0});  // on the right target only
-    Frames(1);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"bullet enters right", "right enters bullet"}));
-    (void)left;
-    (void)right;
+TEST_F(ContactTest, QueuedContactsOfAnObjectDeactivatedOrDestroyedMidDispatchAreDropped) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+        journal.clear();
+        Object& left = Make("left", {-0.3f, 0}, Body::None, false);
+        Object& right = Make("right", {0.3f, 0}, Body::None, false);
+        Object& bullet = Make("bullet", {10, 0}, Body::Kinematic, true, true);
+        // Like a pooled shot: the first hit sends it back to the pool (or ends it).
+        bullet.GetComponent<Recorder>()->onEnter = [destroy](Recorder& self) {
+            if (destroy)
+                World::Get().Destroy(self.GetObject());
+            else
+                self.GetObject().SetActive(false);
+        };
+        Frames(1);
+        bullet.SetPosition({0, 0, 0});  // overlaps both in the same step
+        Frames(1);
+        EXPECT_EQ(Count("bullet enters left") + Count("bullet enters right"), 1u);
+        size_t leftEnters = Count("left enters bullet"), rightEnters = Count("right enters bullet");
+        EXPECT_EQ(leftEnters + rightEnters, 1u) << "the second target's queued enter is dropped";
+        EXPECT_EQ(Count("left exits bullet"), leftEnters);
+        EXPECT_EQ(Count("right exits bullet"), rightEnters);
+        EXPECT_EQ(journal.size(), 3u);
+        if (!destroy) {
+            // Recycled far away: nothing from its old life; back on a target it enters afresh.
+            journal.clear();
+            bullet.SetPosition({20, 0, 0});
+            bullet.SetActive(true);
+            Frames(2);
+            EXPECT_TRUE(journal.empty());
+            bullet.GetComponent<Recorder>()->onEnter = nullptr;
+            bullet.SetPosition({0.8f, 0, 0});  // on the right target only
+            Frames(1);
+            EXPECT_EQ(Lines(), (std::vector<std::string>{"bullet enters right", "right enters bullet"}));
+            World::Get().Destroy(bullet);
+        }
+        World::Get().Destroy(left);
+        World::Get().Destroy(right);
+        Frames(1);
+    }
 }
 
 TEST_F(ContactTest, DestroyedObjectGivesTheOtherSideItsExit) {

@@ -37,6 +37,20 @@ TEST_F(LayerTest, ContactsFollowTheMatrixFromContent) {
     }
     EXPECT_GT(meeting, 0);
     EXPECT_GT(apart, 0);
+
+    // Changed while they touch: the solid pair parts at once.
+    int enemy = Layers::NameToLayer("Enemy");
+    ASSERT_TRUE(Layers::Collide(enemy, enemy));
+    journal.clear();
+    Object& x = Make("x", {0, 0}, Body::Dynamic, false);
+    Object& y = Make("y", {0.9f, 0}, Body::Dynamic, false);
+    x.SetLayer(enemy);
+    y.SetLayer(enemy);
+    Frames(2);
+    ASSERT_EQ(Count("x hits y"), 1u);
+    Layers::SetCollide(enemy, enemy, false);
+    Frames(2);
+    EXPECT_EQ(Count("x leaves y"), 1u);
 }
 
 TEST_F(LayerTest, SettingsReadTheMatrixSymmetricallyAndNameBadLines) {

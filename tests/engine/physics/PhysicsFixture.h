@@ -20,11 +20,13 @@ inline std::vector<std::string> journal;
 class Recorder : public Component {
 public:
     std::function<void(Recorder&)> onEnter;  ///< Runs after an enter is written.
+    std::vector<Collision2D> hits;           ///< Every collision enter.
 
     void OnTriggerEnter2D(Collider2D& other) override { Write("enters", other); }
     void OnTriggerExit2D(Collider2D& other) override { Write("exits", other); }
     void OnCollisionEnter2D(const Collision2D& collision) override {
         EXPECT_EQ(&collision.otherCollider->GetObject(), &GetObject());
+        hits.push_back(collision);
         Write("hits", collision.Collider());
     }
     void OnCollisionExit2D(const Collision2D& collision) override { Write("leaves", collision.Collider()); }
@@ -41,6 +43,7 @@ enum class Body { None, Dynamic, Kinematic, Static };
 struct PhysicsTest : ::testing::Test {
     void SetUp() override {
         journal.clear();
+        Layers::LoadFromContent();  // undo what an earlier test changed
         World::Shutdown();
         World::Get().LoadSceneNow("Test");
         Physics2D::SetGravity({0, 0});

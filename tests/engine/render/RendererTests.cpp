@@ -148,7 +148,7 @@ TEST_F(RendererTest, ManySpritesOfSeveralSheetsDrawInOneCall) {
 
 TEST_F(RendererTest, ScreenSpaceDrawsOverTheWorldAndTheCursorOverAll) {
     Place(SpriteOf(Pixels({1, 1}, {White}), 0.1f), {0, 0, 0});
-    Renderer::Get().AddDrawHook([](Renderer& r) {
+    int panel = Renderer::Get().AddDrawHook([](Renderer& r) {
         r.DrawRect({{0, 0}, {32, 64}}, Color::Hex(Red), Space::Screen);
     });
     App::Get().Step(false);  // Pointer motion the window system reports first.
@@ -165,6 +165,36 @@ TEST_F(RendererTest, ScreenSpaceDrawsOverTheWorldAndTheCursorOverAll) {
     Cursor::SetVisible(false);
     Draw();
     EXPECT_EQ(At(8, 48), Rgb(Red));
+    Renderer::Get().RemoveDrawHook(panel);
+    Cursor::SetImage(nullptr, {0, 0});
+}
+
+/// Submits one screen rectangle from its per-frame step, outside any drawn frame.
+class LogicFrameDrawer : public Component {
+public:
+    bool draw = true;
+
+protected:
+    void LateUpdate() override {
+        if (draw) Renderer::Get().DrawRect({{0, 0}, {8, 8}}, Color::Hex(Green), Space::Screen);
+    }
+};
+
+TEST_F(RendererTest, QuadsOfALogicFrameLastUntilTheNextLogicFrame) {
+    auto& drawer = World::Get().CreateObject("Drawer").AddComponent<LogicFrameDrawer>();
+    struct Case {
+        int logicFrames;
+        bool draw;
+        int quads;
+    };
+    // Two logic frames before one drawing show only the second's quad; a drawing with no logic
+    // frame since shows the last one again; a logic frame that submits nothing clears it.
+    for (const Case& c : {Case{2, true, 1}, Case{0, true, 1}, Case{1, false, 0}}) {
+        drawer.draw = c.draw;
+        for (int i = 0; i < c.logicFrames; ++i) World::Get().Frame();
+        Renderer::Get().DrawFrame();
+        EXPECT_EQ(Renderer::Get().LastFrameStats().quads, c.quads) << c.logicFrames << " " << c.draw;
+    }
 }
 
 TEST_F(RendererTest, VignetteDarkensTheEdgesOnly) {

@@ -65,32 +65,37 @@ TEST_F(Files, BadImagesGiveAnErrorNotACrash) {
 
 TEST_F(Files, SheetsReadTheirSidecar) {
     Png("hero.png");
-    Write("hero.sprites.yaml", R"(pixelsPerUnit: 8
-pivot: [0.5, 0]
+    Write("hero.sprites.yaml", R"(image: hero.png
+size: [4, 2]
+pixelsPerUnit: 8
 frames:
-  - {name: idle_0, rect: [0, 0, 2, 2]}
-  - {name: idle_1, rect: [2, 0, 2, 2], pivot: [0, 1], pixelsPerUnit: 4}
+  - {name: idle_0, rect: [0, 0, 2, 2], pivot: [0.5, 0]}
+  - {name: idle_1, rect: [2, 0, 2, 2], pivot: [0, 1], border: [1, 0, 1, 0]}
 animations:
   idle: {frames: [idle_0, idle_1, idle_0], fps: 4}
+  die: {frames: [idle_1], loop: false}
 )");
     Sprites::SetBakedRoot(dir.string());
     auto sprite = Sprites::Load("hero#idle_1");
     ASSERT_TRUE(sprite) << sprite.error;
     EXPECT_EQ(sprite->pixels.min, glm::vec2(2, 0));
     EXPECT_EQ(sprite->pivot, glm::vec2(0, 1));
-    EXPECT_EQ(sprite->WorldSize(), glm::vec2(0.5f));
+    EXPECT_EQ(sprite->WorldSize(), glm::vec2(0.25f));
+    EXPECT_EQ(sprite->border, glm::vec4(1, 0, 1, 0));
     auto sheet = Sprites::Sheet("hero");
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->Find("idle_0")->pivot, glm::vec2(0.5f, 0));
     EXPECT_EQ(sheet->Find("idle_0")->pixelsPerUnit, 8);
     EXPECT_EQ(sheet->Find("idle_0")->texture, sprite->texture) << "one texture for the sheet";
-    ASSERT_TRUE(sheet->Frames("idle"));
-    EXPECT_EQ(sheet->Frames("idle")->size(), 3u);
-    EXPECT_EQ(sheet->Frames("idle")->at(1), sprite.value);
+    ASSERT_TRUE(sheet->Animation("idle"));
+    EXPECT_EQ(sheet->Animation("idle")->frames.size(), 3u);
+    EXPECT_EQ(sheet->Animation("idle")->frames.at(1), sprite.value);
+    EXPECT_EQ(sheet->Animation("idle")->fps, 4);
+    EXPECT_FALSE(sheet->Animation("die")->loop);
 
     auto plain = Sprites::Load("hero");
     EXPECT_EQ(plain->name, "idle_0");
-    EXPECT_NE(Sprites::Load("hero#run").error.find("no sprite 'run'"), std::string::npos);
+    EXPECT_NE(Sprites::Load("hero#run").error.find("no frame 'run'"), std::string::npos);
 }
 
 TEST_F(Files, BadSidecarsNameTheirLine) {
@@ -101,8 +106,10 @@ TEST_F(Files, BadSidecarsNameTheirLine) {
     const Case cases[] = {
         {"frames:\n  - {name: a, rect: [0, 0, 5, 2]}\n", "outside the image"},
         {"frames:\n  - {name: a, rect: [0, 0, 2]}\n", "[x, y, w, h]"},
+        {"frames:\n  - {rect: [0, 0, 2, 2]}\n", "needs a name"},
+        {"size: [8, 8]\n", "not of the size"},
         {"frames:\n  - {name: a, rect: [0, 0, 2, 2]}\nanimations:\n  walk: {frames: [a, b]}\n",
-         "no sprite 'b'"},
+         "no frame 'b'"},
         {"frames: [\n", ""},
     };
     std::string image = Png("sheet.png");
@@ -113,6 +120,30 @@ TEST_F(Files, BadSidecarsNameTheirLine) {
         EXPECT_NE(sheet.error.find("sheet.sprites.yaml:"), std::string::npos) << sheet.error;
         EXPECT_NE(sheet.error.find(c.says), std::string::npos) << sheet.error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BakedArt, EverySheetLoads) {
+    namespace fs = std::filesystem;
+    fs::path root = Sprites::BakedRoot();
+    ASSERT_TRUE(fs::exists(root / "art")) << "the bake step runs before the tests";
+    int sheets = 0;
+    for (auto& entry : fs::recursive_directory_iterator(root / "art")) {
+        std::string path = entry.path().string();
+        if (!path.ends_with(".sprites.yaml")) continue;
+        std::string key = fs::relative(path, root).string();
+        key = key.substr(0, key.size() - std::string(".sprites.yaml").size());
+        auto sheet = Sprites::Sheet(key);
+        ASSERT_TRUE(sheet) << sheet.error;
+        EXPECT_FALSE(sheet->All().empty()) << key;
+        for (auto& [name, animation] : sheet->Animations())
+            EXPECT_FALSE(animation.frames.empty()) << key << " " << name;
+        ++sheets;
+    }
+    EXPECT_GT(sheets, 0);
 }
 
 }  // namespace

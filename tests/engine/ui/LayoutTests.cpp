@@ -174,6 +174,14 @@ TEST_F(LayoutTest, FittedPanelFollowsItsWrappedLabel) {
     Frames(1);
     Rect oneLine = panel.GetComponent<RectTransform>()->CanvasRect();
     EXPECT_NEAR(oneLine.size.x, label.PreferredWidth() + 16, 0.5f);
+    // A box fitted to one line holds it on every screen, whatever the glyphs round to there.
+    for (glm::ivec2 size :
+         {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080), glm::ivec2(1920, 1080)}) {
+        SetScreen(size);
+        Frames(1);
+        canvas.BuildDrawList();
+        EXPECT_EQ(label.CurrentLayout().lineCount, 1) << size.x << "x" << size.y;
+    }
 
     auto& element = panel.AddComponent<LayoutElement>();
     element.SetPreferredWidth(400);
@@ -184,4 +192,27 @@ TEST_F(LayoutTest, FittedPanelFollowsItsWrappedLabel) {
     EXPECT_NEAR(wrapped.size.y, label.PreferredHeight() + 16, 0.5f);
     canvas.BuildDrawList();
     EXPECT_GE(label.CurrentLayout().lineCount, 3);
+}
+
+TEST_F(LayoutTest, WorldSpaceCanvasPlacesItsRectanglesAtItsObject) {
+    Canvas& canvas = MakeCanvas();
+    canvas.SetRenderMode(RenderMode::WorldSpace);
+    canvas.GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+    Object& root = canvas.GetObject();
+    root.SetPosition({10, 5, 0});
+    root.SetLocalScale({0.01f, 0.01f, 1});
+    auto& sign = MakeRect(root, "Sign", {0.5f, 0.5f}, {0, 0}, {100, 50});
+    auto& corner = MakeRect(root, "Corner", {1, 1}, {0, 0}, {20, 20});
+    for (glm::ivec2 size : {glm::ivec2(2400, 1080), glm::ivec2(1024, 768)}) {
+        SetScreen(size);
+        Frames(1);
+        EXPECT_EQ(canvas.Size(), glm::vec2(200, 100)) << "the screen does not matter";
+        Rect r = sign.GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(r.Center().x, 10, 1e-4);
+        EXPECT_NEAR(r.Center().y, 5, 1e-4);
+        EXPECT_NEAR(r.size.x, 1, 1e-4);
+        auto corners = corner.GetComponent<RectTransform>()->GetWorldCorners();
+        EXPECT_NEAR(corners[2].x, 11, 1e-4) << "the canvas's top-right corner";
+        EXPECT_NEAR(corners[2].y, 5.5f, 1e-4);
+    }
 }

@@ -128,3 +128,29 @@ TEST_F(TextFieldTest, PlaceholderShowsOnlyWhileEmpty) {
     PressKey(SDLK_BACKSPACE);
     EXPECT_TRUE(hint.Enabled());
 }
+
+TEST_F(TextFieldTest, LongTextStaysInsideTheFieldWithTheCaretInView) {
+    user->Select();
+    PressKey(SDLK_RETURN);
+    // A text event holds a few bytes only, so a long text arrives in pieces.
+    for (const char* piece :
+         {"The quick brown fox ", "jumps over the lazy dog ", "and keeps on running to Z"})
+        Type(piece);
+    ASSERT_EQ(user->Text().size(), 69u);
+    canvas->BuildDrawList();  // The field slides its text by the caret of the latest drawing.
+    const UiDrawList& drawn = canvas->BuildDrawList();
+    Rect field = user->Rect()->CanvasRect();
+    bool lastShown = false;
+    for (const UiQuad& q : drawn) {
+        if (!q.glyph) continue;
+        EXPECT_GE(q.quad.corners[0].x, field.min.x - 0.01f);
+        EXPECT_LE(q.quad.corners[2].x, field.Max().x + 0.01f);
+        lastShown |= q.glyph == U'Z';
+    }
+    EXPECT_TRUE(lastShown) << "the end being typed is in view";
+    PressKey(SDLK_RETURN);
+    canvas->BuildDrawList();
+    bool firstShown = false;
+    for (const UiQuad& q : canvas->BuildDrawList()) firstShown |= q.glyph == U'T';
+    EXPECT_TRUE(firstShown) << "after editing the field shows its start again";
+}

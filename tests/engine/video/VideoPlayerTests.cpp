@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TinyClip.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/video/VideoClip.h"
@@ -156,6 +158,28 @@ TEST_F(VideoTest, AspectModesFitThePicture) {
     for (auto& c : cases) {
         player.SetAspectRatio(c.mode);
         EXPECT_EQ(player.FittedSize(c.area), c.size) << int(c.mode);
+    }
+}
+
+TEST_F(VideoTest, TheTargetRendererShowsEachFrame) {
+    auto& player = Player(FiveFrames(), false);
+    auto& renderer = player.GetObject().AddComponent<SpriteRenderer>();
+    player.SetTargetRenderer(renderer);
+    player.GetObject().SetActive(true);
+    auto own = Texture::FromPixels({}, {1, 1});
+    for (size_t shown = 0; shown < 3; ++shown) {
+        if (shown == 2) player.SetTargetTexture(own);
+        auto sprite = renderer.GetSprite();
+        ASSERT_TRUE(sprite && sprite->texture);
+        EXPECT_EQ(sprite->texture->Size(), glm::ivec2(60, 40));
+        EXPECT_EQ(sprite->WorldSize(), glm::vec2(1.5f, 1)) << "fitted vertically: one unit tall";
+        if (shown == 2) EXPECT_EQ(sprite->texture, own) << "a texture of the caller's takes the frames";
+        auto& pixels = sprite->texture->Pixels();
+        size_t centre = (20 * 60 + 30) * 4;
+        EXPECT_NEAR(pixels[centre], Colours[shown].r, 12) << "frame " << shown;
+        EXPECT_NEAR(pixels[centre + 1], Colours[shown].g, 12) << "frame " << shown;
+        EXPECT_NEAR(pixels[centre + 2], Colours[shown].b, 12) << "frame " << shown;
+        Frames(6);
     }
 }
 

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "engine/data/Content.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "foundation/addressables/AddressableLoader.h"
 #include "foundation/addressables/SelfCleanup.h"
 
@@ -157,6 +159,24 @@ TEST_F(AddressableLoaderTest, AssetsLoadByTypeAndFailToNull) {
     EXPECT_FALSE(slow.IsDone());
     pending->status = OperationStatus::Failed;
     EXPECT_FALSE(Finish(std::move(slow))) << "a failed load ends the wait with nothing";
+}
+
+TEST_F(AddressableLoaderTest, SetIconShowsTheSpriteOnceItIsIn) {
+    auto& icon = World::Get().CreateObject("Spinner");
+    icon.SetActive(false);
+    auto& image = World::Get().CreateObject("Face").AddComponent<Image>();
+    AddressableLoader::SetIcon(icon, image, AssetReference("slow"));
+    EXPECT_TRUE(icon.ActiveSelf());
+    EXPECT_EQ(image.GetColor(), (Color{0, 0, 0, 0}));
+    World::Get().Frame();
+    EXPECT_TRUE(icon.ActiveSelf()) << "still loading";
+    auto sprite = std::make_shared<Sprite>();
+    pending->asset = sprite;
+    pending->status = OperationStatus::Succeeded;
+    World::Get().Frame();
+    EXPECT_FALSE(icon.ActiveSelf());
+    EXPECT_EQ(image.GetSprite(), sprite);
+    EXPECT_EQ(image.GetColor(), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(AddressableLoaderTest, TheContentFolderServesByDefault) {

@@ -13,7 +13,7 @@ using namespace DebugTool;
 
 namespace {
 
-std::shared_ptr<DebugProfile> Profile(std::string prefix, bool show, glm::vec4 color) {
+std::shared_ptr<DebugProfile> Profile(std::string prefix, bool show, Engine::Color color) {
     auto profile = std::make_shared<DebugProfile>();
     profile->_prefix = std::move(prefix);
     profile->_showLogs = show;
@@ -107,7 +107,7 @@ TEST(GroupedLogTest, GroupsOutsideTheEnumerationAreRejected) {
 
 TEST(DebugProfileTest, ColourTextRoundsEachChannel) {
     struct Case {
-        glm::vec4 color;
+        Engine::Color color;
         const char* hex;
     } cases[] = {
         {{1, 0, 1, 1}, "#FF00FFFF"},

@@ -41,7 +41,9 @@ TEST_F(PixelSheetTest, OutlinesFiguresAndLaysFramesOutWithPivots) {
     EXPECT_FLOAT_EQ(sheet.frames[0].pivotX, 2.5f / 5);
     EXPECT_FLOAT_EQ(sheet.frames[0].pivotY, 1.0f / 5);
     EXPECT_THAT(sheet.Describe("dot.png"),
-                ::testing::HasSubstr("  - {name: b, rect: [5, 0, 5, 5], pivot: [0.5, 0.2]}\n"
+                ::testing::HasSubstr("sprites:\n  a: {rect: [0, 0, 5, 5], pivot: [0.5, 0.2]}\n"
+                                     "  b: {rect: [5, 0, 5, 5], pivot: [0.5, 0.2]}\n"
+                                     "frames:\n  blink: [a, b]\n"
                                      "animations:\n  blink: {frames: [a, b], fps: 5, loop: true}\n"));
 }
 
@@ -77,6 +79,12 @@ TEST_F(PixelSheetTest, DerivedFramesAndRecoloursFollowTheirSource) {
         EXPECT_EQ(got, expected) << c.frame;
         EXPECT_EQ(sheet.inputs.size(), 2u);
     }
+    // A patch draws on the base's drawn frame before frames derived from it are worked out.
+    Sheet patched = Bake(
+        "art/hat.pixels.yaml",
+        "base: art/base\npatch:\n  - {frames: [src], over: \".b.\"}\nframes:\n  d: {from: src, flip: x}\n");
+    EXPECT_EQ(Pixel(patched.image, patched.frames[1].x + 1, 0), 0x0000ffffu);
+    EXPECT_EQ(Pixel(patched.image, patched.frames[1].x + 2, 0), 0xff0000ffu);
 }
 
 TEST_F(PixelSheetTest, BadSourcesNameFileAndLine) {
