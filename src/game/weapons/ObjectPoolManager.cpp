@@ -49,6 +49,14 @@ void ObjectPoolManager::Awake() {
     RedProjectilePool = MakeProjectilePool(_redBulletTemplate);
 }
 
+void ObjectPoolManager::SetTemplates(std::shared_ptr<const Engine::Template> xpOrb,
+                                     std::shared_ptr<const Engine::Template> bullet,
+                                     std::shared_ptr<const Engine::Template> redBullet) {
+    _xpOrb = std::const_pointer_cast<Engine::Template>(std::move(xpOrb));
+    _bulletTemplate = std::const_pointer_cast<Engine::Template>(std::move(bullet));
+    _redBulletTemplate = std::const_pointer_cast<Engine::Template>(std::move(redBullet));
+}
+
 void ObjectPoolManager::SpawnXp(glm::vec3 position) {
     if (!XpPool) return;
     if (XpOrb* orb = XpPool->Take().Get()) orb->GetObject().SetPosition(position);

@@ -27,6 +27,10 @@ public:
 
     static void Describe(Engine::Schema<ObjectPoolManager>& type);
 
+    /// Sets the three templates in code (tests, tools), before the manager wakes.
+    void SetTemplates(std::shared_ptr<const Engine::Template> xpOrb,
+                      std::shared_ptr<const Engine::Template> bullet,
+                      std::shared_ptr<const Engine::Template> redBullet);
     /// Takes an orb and places it at a position.
     void SpawnXp(glm::vec3 position);
 
