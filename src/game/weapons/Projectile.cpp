@@ -158,9 +158,13 @@ void Projectile::Update() {
 }
 
 void Projectile::FixedUpdate() {
-    if (Core::PauseManager::Pause || _returned) return;
     auto* rigid = _rigid.Get();
-    if (!rigid) return;
+    if (!rigid || _returned) return;
+    if (Core::PauseManager::Pause) {
+        rigid->Sleep();  // before this step moves it, not only from the next frame on
+        return;
+    }
+    if (rigid->IsSleeping()) rigid->WakeUp();
     Engine::Object& self = GetObject();
     glm::vec3 up = self.Up();
     rigid->SetVelocity(glm::vec2(up) * _data->_speed);

@@ -24,6 +24,7 @@
 #include "game/avatar/Stats.h"
 #include "game/session/InputHandler.h"
 #include "game/weapons/Gun.h"
+#include "game/weapons/GunFire.h"
 #include "game/weapons/ObjectPoolManager.h"
 #include "game/weapons/Projectile.h"
 
@@ -166,6 +167,11 @@ layer: Xp
 components:
   CircleCollider2D: {_radius: 0.2, _isTrigger: true}
   XpOrb: {}
+)");
+        Write("templates/turret.yaml", R"(name: Turret
+components:
+  Gun: {_enemyGun: true, Bullets: 1}
+  GunFire: {_gun: ".:Gun", _frequency: 0.5}
 )");
         Write("templates/enemy.yaml", R"(name: Enemy
 layer: Enemy
