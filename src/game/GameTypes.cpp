@@ -2,6 +2,7 @@
 
 #include "engine/data/Schema.h"
 #include "game/actors/ActorTypes.h"
+#include "game/avatar/AvatarTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterInputHandlerTypes();
     RegisterRunDataTypes();
     RegisterActorTypes();
+    RegisterAvatarTypes();
 }
 
 }  // namespace Morvanthel
