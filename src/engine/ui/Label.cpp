@@ -79,11 +79,24 @@ void Label::Draw(const UiDrawContext& context, Engine::Rect area) {
         _layoutValid = true;
     }
     const Texture* atlas = &Font::AtlasTexture();
-    for (const PlacedGlyph& g : _layout.glyphs) {
-        if (g.uv.size.x <= 0) continue;
-        Engine::Rect quad{area.min + (g.rect.min - glm::vec2(_scrollX, 0)) * stretch, g.rect.size * stretch};
-        context.AddRect(quad, g.color, atlas, g.uv, g.codepoint);
+    auto place = [&](const PlacedGlyph& g) {
+        return Engine::Rect{area.min + (g.rect.min - glm::vec2(_scrollX, 0)) * stretch,
+                            g.rect.size * stretch};
+    };
+    if (_outlineWidth > 0 && _outlineColor.a > 0) {
+        // Every rim first, so that no rim covers a neighbouring glyph.
+        Color rim = _outlineColor;
+        rim.a *= DrawColor().a;
+        for (const PlacedGlyph& g : _layout.glyphs)
+            if (g.uv.size.x > 0)
+                for (glm::vec2 offset : OutlineOffsets) {
+                    Engine::Rect quad = place(g);
+                    quad.min += offset * _outlineWidth * stretch;
+                    context.AddRect(quad, rim, atlas, g.uv);
+                }
     }
+    for (const PlacedGlyph& g : _layout.glyphs)
+        if (g.uv.size.x > 0) context.AddRect(place(g), g.color, atlas, g.uv, g.codepoint);
 }
 
 }  // namespace Engine
