@@ -46,7 +46,8 @@ bool App::Open(const AppOptions& options) {
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (headless && !(chosen && SDL_strcmp(chosen, driver) == 0)) {
-        Log::Error("No display available: start the game on a desktop (DISPLAY or WAYLAND_DISPLAY is not set)");
+        Log::Error(
+            "No display available: start the game on a desktop (DISPLAY or WAYLAND_DISPLAY is not set)");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
