@@ -4,6 +4,7 @@
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
+#include "game/skills/RunDataTypes.h"
 
 namespace Morvanthel {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
+    RegisterRunDataTypes();
 }
 
 }  // namespace Morvanthel

@@ -36,9 +36,9 @@ const std::vector<std::shared_ptr<Sprite>>& AnimationClip::Frames() const {
     std::string key = _sheetFrames.substr(0, hash);
     std::string list = hash == std::string::npos ? std::string() : _sheetFrames.substr(hash + 1);
     auto sheet = Sprites::Sheet(key);
-    const auto* frames = sheet ? sheet->Frames(list) : nullptr;
-    if (frames)
-        _sheetList = *frames;
+    const auto* animation = sheet ? sheet->Animation(list) : nullptr;
+    if (animation)
+        _sheetList = animation->frames;
     else
         Log::Error(fmt::format("Clip '{}' finds no frames '{}'{}", _name, _sheetFrames,
                                sheet ? "" : ": " + sheet.error));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Object.h"
@@ -197,6 +198,15 @@ glm::mat4 Canvas::CanvasToWorld() const {
     return toWorld;
 }
 
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
+    if (_renderMode == RenderMode::ScreenSpace) return pixel / ScaleFactor();
+    Camera* camera = Camera::Main();
+    if (!camera) return glm::vec2(-1e9f);  // No view of the world: nothing can be pressed.
+    glm::vec3 world = camera->ScreenToWorld(glm::vec3(pixel, 0));
+    return glm::vec2(glm::inverse(CanvasToWorld()) *
+                     glm::vec4(glm::vec2(world), GetObject().Position().z, 1));
+}
+
 void Canvas::UpdateLayout() {
     glm::mat4 scale = CanvasToWorld();
     Rect screen{{0, 0}, Size()};
@@ -292,6 +302,7 @@ Selectable* Canvas::Selected() const { return static_cast<Selectable*>(Entity::R
 
 void Canvas::SetSelected(Selectable* selectable) {
     Selectable* old = Selected();
+    if (selectable) EventSystem::SetFocusedCanvas(this);
     if (old == selectable) return;
     _selected = selectable ? selectable->GetHandle() : Handle{};
     if (old && !old->IsDestroyed())

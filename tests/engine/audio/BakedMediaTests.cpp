@@ -30,7 +30,7 @@ TEST(BakedMediaTest, EveryBakedSoundAndClipLoadsByKey) {
             auto clip = Assets::Load<AudioClip>(key);
             ASSERT_TRUE(clip) << key;
             EXPECT_GT(clip->Length(), 0) << key;
-            bool music = key.starts_with("audio/music/");
+            bool music = std::filesystem::exists(Content::Root() / (key + ".music.yaml"));
             EXPECT_EQ(clip->Channels(), music ? 2 : 1) << key << ": music is stereo, sounds are mono";
             ++sounds;
         } else if (entry.path().extension() == ".ogv") {
