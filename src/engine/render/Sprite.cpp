@@ -61,10 +61,20 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
         glm::vec2 size = texture->Size();
         if (YAML::Node declared = root["size"]; declared && ReadVec2(declared, size) != size)
             throw YAML::Exception(declared.Mark(), "the image is not of the size given here");
-        for (const auto& entry : root["sprites"]) {
+        // The sprites: a list of {name, rect, pivot, border} under `frames` (the baker's layout), or a
+        // map of name to {rect, pivot, border} under `sprites`.
+        std::vector<std::pair<std::string, YAML::Node>> described;
+        for (const auto& entry : root["sprites"])
+            described.emplace_back(entry.first.as<std::string>(), entry.second);
+        if (root["frames"] && root["frames"].IsSequence())
+            for (const YAML::Node& frame : root["frames"]) {
+                if (!frame.IsMap() || !frame["name"])
+                    throw YAML::Exception(frame.Mark(), "a frame needs a name");
+                described.emplace_back(frame["name"].as<std::string>(), frame);
+            }
+        for (const auto& [name, value] : described) {
             auto sprite = std::make_shared<Sprite>();
-            sprite->name = entry.first.as<std::string>();
-            const YAML::Node& value = entry.second;
+            sprite->name = name;
             bool detailed = value.IsMap();
             sprite->pixels = ReadRect(detailed ? value["rect"] : value);
             sprite->pivot = detailed ? ReadVec2(value["pivot"], glm::vec2(0.5f)) : glm::vec2(0.5f);
@@ -91,8 +101,9 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
                 animation.frames.push_back(std::move(sprite));
             }
         };
-        for (const auto& entry : root["frames"])
-            readFrames(entry.second, sheet->_animations[entry.first.as<std::string>()]);
+        if (root["frames"] && root["frames"].IsMap())
+            for (const auto& entry : root["frames"])
+                readFrames(entry.second, sheet->_animations[entry.first.as<std::string>()]);
         for (const auto& entry : root["animations"]) {
             SpriteAnimation& animation = sheet->_animations[entry.first.as<std::string>()];
             animation.fps = entry.second["fps"].as<float>(animation.fps);
