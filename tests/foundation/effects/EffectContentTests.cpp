@@ -8,6 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/data/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -63,6 +64,10 @@ struct EffectContentTest : ::testing::Test {
         });
         if (!source) return "nothing shown";
         EXPECT_TRUE(source->IsPlaying());
+        auto* sparks = source->GetObject().Find("Sparks")->GetComponent<Engine::ParticleSystem>();
+        EXPECT_TRUE(sparks->IsPlaying());
+        World::Get().Frame();
+        EXPECT_EQ(sparks->ParticleCount(), 6) << "one burst per spawn, nothing left from the last";
         EXPECT_GE(source->Pitch(), EffectObject::MinPitch);
         EXPECT_LE(source->Pitch(), EffectObject::MaxPitch);
         std::string clip = source->Clip() ? source->Clip()->Name() : "none";
