@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
     RegisterVideoTypes();
     RegisterInputTypes();
     RegisterPhysicsTypes();
+    RegisterAnimationTypes();
     TypeRegistry::Component<VideoImage>("VideoImage");
 }
 

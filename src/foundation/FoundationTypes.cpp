@@ -34,5 +34,6 @@ void RegisterFoundationTypes() {
 
     TypeRegistry::Asset<Versioning::VersionData>("VersionData");
     TypeRegistry::Component<Versioning::ChangelogMenu>("ChangelogMenu");
+
     Addressable::RegisterAddressableTypes();
 }

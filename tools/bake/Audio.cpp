@@ -21,6 +21,16 @@ float Get(const YAML::Node& node, const char* key, float fallback) {
     return node[key] ? node[key].as<float>() : fallback;
 }
 
+/// Optional warmth and loudness: `drive` above 0 rounds off peaks (soft clipping) before the mix is
+/// scaled to full level, so that a few loud hits do not leave the rest quiet.
+void Drive(std::vector<float>& samples, float drive) {
+    if (drive <= 0) return;
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    if (peak <= 0) return;
+    for (float& s : samples) s = std::tanh(drive * s / peak);
+}
+
 void MixInto(std::vector<float>& out, const std::vector<float>& voice, size_t start, float gain) {
     if (out.size() < start + voice.size()) out.resize(start + voice.size(), 0.0f);
     for (size_t i = 0; i < voice.size(); ++i) out[start + i] += voice[i] * gain;
@@ -66,6 +76,7 @@ std::vector<uint8_t> BakeSfx(const std::string& path) {
     }
     Echo echo = Echo::Parse(root["echo"]);
     echo.Apply(out, 1, false);
+    Drive(out, Get(root, "drive", 0));
     float volume = Get(root, "volume", 1);
     for (float& s : out) s *= volume;
     // An echo's last passes are inaudible; cut them off.
@@ -174,6 +185,7 @@ std::vector<uint8_t> BakeMusic(const std::string& path) {
         }
     }
     Echo::Parse(root["echo"]).Apply(mix, 2, loop);
+    Drive(mix, Get(root, "drive", 0));
     float volume = Get(root, "volume", 1);
     for (float& s : mix) s *= volume;
     return EncodeWav(mix, 2);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "Audio.h"
@@ -173,6 +174,20 @@ BakeReport BakeAll(const BakeOptions& options) {
     for (auto& w : workers) w.join();
     std::error_code ignored;
     fs::remove_all(options.output + "/.scratch", ignored);
+    // Outputs whose source is gone (renamed or deleted) would still be found by key: remove them.
+    std::set<std::string> expected;
+    for (const auto& job : jobs) expected.insert(job.outputs.begin(), job.outputs.end());
+    std::vector<fs::path> stale;
+    if (fs::exists(options.output)) {
+        for (const auto& entry : fs::recursive_directory_iterator(options.output)) {
+            std::string path = entry.path().string();
+            bool baked = EndsWith(path, ".png") || EndsWith(path, ".sprites.yaml") ||
+                         EndsWith(path, ".wav") || EndsWith(path, ".ogv");
+            if (entry.is_regular_file() && baked && !expected.count(path)) stale.push_back(entry.path());
+        }
+    }
+    for (const auto& path : stale) fs::remove(path, ignored);
+    report.removed = int(stale.size());
     std::sort(report.errors.begin(), report.errors.end());
     report.baked = baked;
     report.skipped = skipped;

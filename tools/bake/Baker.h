@@ -13,11 +13,12 @@ struct BakeOptions {
 };
 
 struct BakeReport {
-    int baked = 0, skipped = 0;
+    int baked = 0, skipped = 0, removed = 0;
     std::vector<std::string> errors;
 };
 
-/// Bakes every source under `content` whose outputs are missing or older than their inputs.
+/// Bakes every source under `content` whose outputs are missing or older than their inputs, and removes
+/// baked files whose source is gone.
 BakeReport BakeAll(const BakeOptions& options);
 
 }  // namespace Bake

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "Palette.h"
+#include "PixelSheet.h"
 #include "Svg.h"
 #include "TheoraWriter.h"
 
@@ -145,6 +146,11 @@ public:
             throw std::runtime_error(path + ": size must be even and at most 1280x720");
         int index = 0;
         for (const auto& layer : _doc["layers"]) {
+            if (layer["pixels"]) {
+                if (!_palette)
+                    _palette = std::make_unique<Palette>(Palette::Load(_root + "/art/palette.yaml"));
+                _sheets[index] = BakePixels(PixelsPath(layer["pixels"].as<std::string>()), _root, *_palette);
+            }
             if (layer["svg"]) {
                 auto rect = Rect(layer);
                 float scaleMax = 1;
@@ -179,6 +185,8 @@ public:
                 DrawEmbers(image, layer["embers"], t);
             else if (layer["fill"])
                 DrawFill(image, layer["fill"], t);
+            else if (layer["pixels"])
+                DrawPixels(image, layer, _sheets.at(index), t);
             else if (layer["vignette"])
                 DrawVignette(image, layer["vignette"]);
             else
@@ -190,6 +198,41 @@ public:
 
 private:
     std::string SvgPath(const std::string& key) const { return _root + "/" + key + ".svg"; }
+    std::string PixelsPath(const std::string& key) const { return _root + "/" + key + ".pixels.yaml"; }
+
+    /// A pixel-art figure from a grid file, played at its animation's speed and enlarged by a whole
+    /// number so that its pixels stay square; `x` and `y` move its top-left corner.
+    void DrawPixels(Image& image, const YAML::Node& layer, const Sheet& sheet, float t) {
+        const SheetFrame* frame = &sheet.frames.front();
+        if (YAML::Node name = layer["animation"]) {
+            auto animation =
+                std::find_if(sheet.animations.begin(), sheet.animations.end(),
+                             [&](const SheetAnimation& a) { return a.name == name.as<std::string>(); });
+            if (animation == sheet.animations.end())
+                throw std::runtime_error(_path + ": no animation '" + name.as<std::string>() + "'");
+            size_t step = size_t(t * animation->fps);
+            size_t count = animation->frames.size();
+            size_t at = animation->loop ? step % count : std::min(step, count - 1);
+            for (const auto& f : sheet.frames)
+                if (f.name == animation->frames[at]) frame = &f;
+        }
+        int scale = layer["scale"] ? std::max(1, layer["scale"].as<int>()) : 1;
+        float opacity = Track::Parse(layer["opacity"], 1).At(t);
+        int left = int(std::lround(Track::Parse(layer["x"], 0).At(t)));
+        int top = int(std::lround(Track::Parse(layer["y"], 0).At(t)));
+        bool flip = layer["flip"] && layer["flip"].as<bool>();
+        // A silhouette draws only the solid pixels, in one colour (shadows are left out).
+        bool silhouette = bool(layer["silhouette"]);
+        Rgb shade = ParseColor(layer["silhouette"], {0, 0, 0});
+        for (int y = 0; y < frame->h * scale; ++y)
+            for (int x = 0; x < frame->w * scale; ++x) {
+                int sx = flip ? frame->w - 1 - x / scale : x / scale;
+                const uint8_t* p = sheet.image.At(frame->x + sx, frame->y + y / scale);
+                if (silhouette && p[3] < 255) continue;
+                Rgb color = silhouette ? shade : Rgb{float(p[0]), float(p[1]), float(p[2])};
+                BlendPixel(image, left + x, top + y, color, p[3] / 255.0f * opacity);
+            }
+    }
 
     std::array<float, 4> Rect(const YAML::Node& layer) const {
         if (!layer["rect"]) return {0, 0, float(_width), float(_height)};
@@ -335,6 +378,8 @@ private:
     float _seconds = 1;
     bool _loop = false;
     std::map<int, Image> _images;
+    std::map<int, Sheet> _sheets;
+    std::unique_ptr<Palette> _palette;
 };
 
 }  // namespace
@@ -345,6 +390,10 @@ std::vector<std::string> ClipInputs(const std::string& path, const std::string& 
     for (const auto& layer : doc["layers"]) {
         for (const char* key : {"svg", "template"})
             if (layer[key]) inputs.push_back(contentRoot + "/" + layer[key].as<std::string>() + ".svg");
+        if (layer["pixels"]) {
+            inputs.push_back(contentRoot + "/" + layer["pixels"].as<std::string>() + ".pixels.yaml");
+            inputs.push_back(contentRoot + "/art/palette.yaml");
+        }
     }
     return inputs;
 }

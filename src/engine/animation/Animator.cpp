@@ -5,7 +5,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 
 namespace Engine {
 namespace {
@@ -41,7 +43,10 @@ struct AnimatorList {
         size_t count = animators.size();  // those enabled meanwhile start next frame
         for (size_t i = 0; i < count; ++i)
             if (auto* animator = static_cast<Animator*>(Entity::Resolve(animators[i])))
-                World::Guarded(animator, [&] { animator->Advance(dt * animator->Speed()); });
+                World::Guarded(animator, [&] {
+                    float step = animator->UnscaledTime() ? Time::UnscaledDeltaTime() : dt;
+                    animator->Advance(step * animator->Speed());
+                });
         if (!dirty) return;
         size_t out = 0;
         for (Handle handle : animators)
@@ -69,7 +74,9 @@ AnimatorList& AnimatorList::Get() {
 }
 
 void Animator::Describe(Schema<Animator>& type) {
-    type.Field("_controller", &Animator::_controller).Field("_speed", &Animator::_speed);
+    type.Field("_controller", &Animator::_controller)
+        .Field("_speed", &Animator::_speed)
+        .Field("_unscaledTime", &Animator::_unscaledTime);
 }
 
 Animator::Animator(std::shared_ptr<AnimatorController> controller) : _controller(std::move(controller)) {}
@@ -119,7 +126,7 @@ void Animator::Rebind() {
                               ? parameter.default_
                               : (parameter.default_ != 0 ? 1.0f : 0.0f));
     int state = machine->DefaultState();
-    if (state >= 0) Enter(state, 0, nullptr);
+    if (state >= 0) Enter(state, 0, -1);
     ShowFrame();
 }
 
@@ -160,7 +167,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         return;
     }
     const AnimationClip* clip = _set->Resolve(machine->States()[index].clip.get());
-    Enter(index, clip ? normalizedTime * clip->Length() : 0, nullptr);
+    Enter(index, clip ? normalizedTime * clip->Length() : 0, -1);
     ShowFrame();
 }
 
@@ -180,26 +187,28 @@ const AnimationClip* Animator::CurrentClip() const {
     return _set->Resolve(machine->States()[_state].clip.get());
 }
 
-void Animator::Enter(int state, double seconds, const AnimatorTransition* taken) {
+void Animator::Enter(int state, double seconds, int taken) {
     const AnimatorController* machine = Machine();
-    if (taken)
-        for (auto& condition : taken->conditions) {
-            int index = machine->ParameterIndex(condition.parameter);
+    if (taken >= 0) {
+        const auto& parameters = machine->Links()[taken].parameters;
+        for (int index : parameters)
             if (index >= 0 && machine->Parameters()[index].type == AnimatorParameterType::Trigger)
                 _values[index] = 0;
-        }
+    }
     _state = state;
     _time = seconds;
     _fresh = true;
     ++_generation;
 }
 
-bool Animator::Holds(const AnimatorTransition& transition) const {
+bool Animator::Holds(size_t transition) const {
     const AnimatorController* machine = Machine();
-    for (auto& condition : transition.conditions) {
-        int index = machine->ParameterIndex(condition.parameter);
-        if (index < 0) return false;
-        float value = _values[index];
+    const auto& conditions = machine->Transitions()[transition].conditions;
+    const auto& parameters = machine->Links()[transition].parameters;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        const AnimatorCondition& condition = conditions[i];
+        if (parameters[i] < 0) return false;
+        float value = _values[parameters[i]];
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::If:
@@ -228,21 +237,21 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
 
 bool Animator::TakeTransition() {
     const AnimatorController* machine = Machine();
-    std::string_view current = CurrentStateName();
+    const auto& transitions = machine->Transitions();
+    const auto& links = machine->Links();
     // Transitions from any state come first, then the current state's own, each in order.
     for (bool any : {true, false})
-        for (auto& transition : machine->Transitions()) {
-            if (transition.hasExitTime) continue;
-            if (any != (transition.from == AnimatorTransition::AnyState)) continue;
-            if (!any && transition.from != current) continue;
-            if (any && transition.to == current && !transition.canTransitionToSelf) continue;
-            if (!Holds(transition)) continue;
-            int target = machine->StateIndex(transition.to);
-            if (target < 0) {
-                Warn("state", transition.to);
+        for (size_t i = 0; i < transitions.size(); ++i) {
+            const AnimatorLink& link = links[i];
+            if (transitions[i].hasExitTime) continue;
+            if (any ? link.from != AnimatorLink::AnyPlace : link.from != _state) continue;
+            if (any && link.to == _state && !transitions[i].canTransitionToSelf) continue;
+            if (!Holds(i)) continue;
+            if (link.to < 0) {
+                Warn("state", transitions[i].to);
                 continue;
             }
-            Enter(target, 0, &transition);
+            Enter(link.to, 0, static_cast<int>(i));
             return true;
         }
     return false;
@@ -260,15 +269,17 @@ void Animator::Advance(float seconds) {
         double length = clip ? clip->Length() : 0;
         double advance = remaining * std::max(0.0f, state.speed);
         // The first exit-time transition that the playhead reaches during this advance.
-        const AnimatorTransition* exit = nullptr;
+        const auto& transitions = machine->Transitions();
+        const auto& links = machine->Links();
+        int exit = -1;
         double at = 0;
-        for (auto& transition : machine->Transitions()) {
+        for (size_t i = 0; i < transitions.size(); ++i) {
+            const AnimatorTransition& transition = transitions[i];
+            const AnimatorLink& link = links[i];
             if (!transition.hasExitTime) continue;
-            bool any = transition.from == AnimatorTransition::AnyState;
-            if (any ? transition.to == state.name && !transition.canTransitionToSelf
-                    : transition.from != state.name)
-                continue;
-            if (!Holds(transition)) continue;
+            bool any = link.from == AnimatorLink::AnyPlace;
+            if (any ? link.to == _state && !transition.canTransitionToSelf : link.from != _state) continue;
+            if (!Holds(i)) continue;
             double point = _time;
             if (length > 0) {
                 double now = _time / length, target = transition.exitTime;
@@ -278,21 +289,21 @@ void Animator::Advance(float seconds) {
                 }
                 point = std::max(target, now) * length;
             }
-            if (point <= _time + advance && (!exit || point < at)) {
-                exit = &transition;
+            if (point <= _time + advance && (exit < 0 || point < at)) {
+                exit = static_cast<int>(i);
                 at = point;
             }
         }
-        if (!exit) {
+        if (exit < 0) {
             if (!FireEvents(_time, _time + advance)) return;
             _time += advance;
             break;
         }
         if (!FireEvents(_time, at)) return;
         remaining = state.speed > 0 ? std::max(0.0, remaining - (at - _time) / state.speed) : 0;
-        int target = machine->StateIndex(exit->to);
+        int target = links[exit].to;
         if (target < 0) {
-            Warn("state", exit->to);
+            Warn("state", transitions[exit].to);
             _time = at;
             break;
         }
@@ -374,6 +385,7 @@ void Animator::ShowFrame() {
     if (!sprite || sprite == _sprite) return;
     _sprite = sprite;
     if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetSprite(sprite);
+    if (auto* image = GetComponent<Image>()) image->SetSprite(sprite);
     _spriteChanged.Raise(*sprite);
 }
 

@@ -31,6 +31,9 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    /// Plays in real time, whatever the time scale (menus that move while the game stands).
+    bool UnscaledTime() const { return _unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     /// The id that the id overloads below take, for parameters set often.
     static int StringToHash(std::string_view name);
@@ -83,8 +86,9 @@ private:
     void Set(int index, float value);
     float Get(std::string_view name) const;
     void Rebind();
-    void Enter(int state, double seconds, const AnimatorTransition* taken);
-    bool Holds(const AnimatorTransition& transition) const;
+    /// Enters a state; `taken` is the place of the transition that led there, or -1.
+    void Enter(int state, double seconds, int taken);
+    bool Holds(size_t transition) const;
     /// Takes the first transition without exit time whose conditions hold.
     bool TakeTransition();
     /// Fires the events in (from, to] of the current clip; false when a callback changed the state.
@@ -95,6 +99,7 @@ private:
 
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1;
+    bool _unscaledTime = false;
 
     std::shared_ptr<AnimationSet> _set;
     std::vector<float> _values;

@@ -62,15 +62,39 @@ int AnimatorController::ParameterIndex(int hash) const {
     return -1;
 }
 
+const std::vector<AnimatorLink>& AnimatorController::Links() const {
+    if (_linked) return _links;
+    _links.clear();
+    for (auto& transition : _transitions) {
+        AnimatorLink link;
+        link.from = transition.from == AnimatorTransition::AnyState ? AnimatorLink::AnyPlace
+                                                                    : StateIndex(transition.from);
+        if (link.from == -1 && transition.from != AnimatorTransition::AnyState)
+            link.from = AnimatorLink::NoPlace;
+        link.to = StateIndex(transition.to);
+        if (link.to < 0) link.to = AnimatorLink::NoPlace;
+        for (auto& condition : transition.conditions) {
+            int index = ParameterIndex(condition.parameter);
+            link.parameters.push_back(index < 0 ? AnimatorLink::NoPlace : index);
+        }
+        _links.push_back(std::move(link));
+    }
+    _linked = true;
+    return _links;
+}
+
 void AnimatorController::AddParameter(std::string name, AnimatorParameterType type, float value) {
     _parameters.push_back({std::move(name), type, value});
+    _linked = false;
 }
 
 void AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip, float speed) {
     _states.push_back({std::move(name), std::move(clip), speed});
+    _linked = false;
 }
 
 AnimatorTransition& AnimatorController::AddTransition(std::string from, std::string to) {
+    _linked = false;
     _transitions.push_back({});
     _transitions.back().from = std::move(from);
     _transitions.back().to = std::move(to);

@@ -72,6 +72,16 @@ struct AnimatorState {
     static void Describe(Schema<AnimatorState>& type);
 };
 
+/// A transition with its names looked up: state places (AnyPlace for "Any", NoPlace for a
+/// name that no state has) and the place of each condition's parameter (NoPlace when none).
+struct AnimatorLink {
+    static constexpr int AnyPlace = -1;
+    static constexpr int NoPlace = -2;
+    int from = NoPlace;
+    int to = NoPlace;
+    std::vector<int> parameters;
+};
+
 class AnimatorController;
 
 /// What an animator plays: a controller, or an override that swaps some of its clips.
@@ -99,6 +109,8 @@ public:
     int StateIndex(std::string_view name) const;
     int ParameterIndex(std::string_view name) const;
     int ParameterIndex(int hash) const;
+    /// The transitions' links, in the same order, made on first use.
+    const std::vector<AnimatorLink>& Links() const;
 
     // Building in code.
     void AddParameter(std::string name, AnimatorParameterType type, float value = 0);
@@ -111,6 +123,8 @@ private:
     std::vector<AnimatorState> _states;
     std::vector<AnimatorTransition> _transitions;
     std::string _defaultState;
+    mutable std::vector<AnimatorLink> _links;
+    mutable bool _linked = false;
 };
 
 /// Plays a controller with some of its clips replaced, matched by clip name.

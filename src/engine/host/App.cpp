@@ -72,7 +72,8 @@ bool App::Open(const AppOptions& options) {
     }
     _window = window;
     _context = context;
-    _vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    // An offscreen surface accepts a swap interval but never waits for one.
+    _vsync = options.vsync && RealDisplay() && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     Gpu::ContextCreated();
     if (!Renderer::Get().Start(ScreenSize())) {

@@ -5,6 +5,7 @@
 namespace Engine {
 
 class Texture;
+struct Sprite;
 
 /// The pointer as the player sees it. With an image it is drawn by the renderer, last and in
 /// screen space, and the system's own pointer is hidden; without one the system pointer shows.
@@ -12,6 +13,8 @@ class Cursor {
 public:
     /// `hotSpot` is the image pixel (from its top-left) that sits on the pointer position.
     static void SetImage(std::shared_ptr<Texture> image, glm::vec2 hotSpot);
+    /// One sprite of a sheet as the pointer image; `hotSpot` counts from the sprite's top-left.
+    static void SetImage(const Sprite& sprite, glm::vec2 hotSpot);
     static const std::shared_ptr<Texture>& Image();
     static glm::vec2 HotSpot();
     static void SetVisible(bool visible);

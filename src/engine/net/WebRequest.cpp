@@ -1,14 +1,11 @@
 #include "engine/net/WebRequest.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <cctype>
-#include <cstdlib>
-#include <unordered_map>
 
 #include "engine/host/Log.h"
-#include "engine/host/Settings.h"
+#include "engine/net/NetTransport.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -39,67 +36,6 @@ struct WebRequest::Exchange {
 
 namespace {
 
-/// Where an extra certificate authority comes from, beside the system's own.
-std::string ExtraCaFile() {
-    constexpr std::string_view key = "ca_file";
-    if (Settings::Has(key)) return Settings::Get(key);
-    const char* path = std::getenv(Settings::EnvironmentName(key).c_str());
-    return path ? path : "";
-}
-
-struct Multi {
-    CURLM* handle = nullptr;
-    std::unordered_map<CURL*, std::shared_ptr<WebRequest::Exchange>> running;
-    std::weak_ptr<int> frameHook;  ///< Alive while the world holds our input hook.
-};
-
-Multi& GetMulti() {
-    static Multi multi;
-    if (!multi.handle) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi.handle = curl_multi_init();
-    }
-    return multi;
-}
-
-void JoinFrame(Multi& multi) {
-    if (!multi.frameHook.expired()) return;
-    auto token = std::make_shared<int>(0);
-    multi.frameHook = token;
-    World::Get().Phases().input.push_back([token] { WebRequests::Poll(); });
-}
-
-bool IsLoopbackHost(std::string host) {
-    if (host == "localhost" || host == "[::1]") return true;
-    in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
-    return (ntohl(address.s_addr) >> 24) == 127;
-}
-
-/// Why a URL may not be requested, or empty when it may.
-std::string Refusal(const std::string& url, bool& plainHttp) {
-    if (url.empty()) return "the URL is empty";
-    CURLU* parts = curl_url();
-    std::string reason;
-    if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        reason = "malformed URL: " + url;
-    } else {
-        char* scheme = nullptr;
-        char* host = nullptr;
-        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0);
-        curl_url_get(parts, CURLUPART_HOST, &host, 0);
-        std::string s = scheme ? scheme : "", h = host ? host : "";
-        curl_free(scheme);
-        curl_free(host);
-        plainHttp = s == "http";
-        if (s != "https" && !(plainHttp && IsLoopbackHost(h)))
-            reason = plainHttp ? "plain http is sent only to this machine: " + url
-                               : "only https and http URLs are requested: " + url;
-    }
-    curl_url_cleanup(parts);
-    return reason;
-}
-
 size_t Receive(char* data, size_t size, size_t count, void* user) {
     auto& exchange = *static_cast<WebRequest::Exchange*>(user);
     size_t bytes = size * count;
@@ -125,19 +61,12 @@ void Finish(WebRequest::Exchange& exchange, CURLcode code) {
 
 void Configure(WebRequest::Exchange& e, bool plainHttp) {
     CURL* easy = e.easy;
+    NetTransport::ApplyPolicy(easy, plainHttp);
     curl_easy_setopt(easy, CURLOPT_URL, e.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, e.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &e);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (std::string ca = ExtraCaFile(); !ca.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
-    if (plainHttp) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(WebRequest::ConnectTimeoutSeconds));
     if (e.timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(e.timeout));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(e.maxReplyBytes));
 
@@ -250,21 +179,19 @@ void WebRequest::Start() {
     if (e.started) return;
     e.started = true;
     bool plainHttp = false;
-    auto& multi = GetMulti();
-    if (std::string refusal = Refusal(e.url, plainHttp); !refusal.empty()) {
+    if (std::string refusal = NetTransport::Refusal(e.url, plainHttp); !refusal.empty()) {
         e.response.error = refusal;
         e.done = true;
         return;
     }
     e.easy = curl_easy_init();
     Configure(e, plainHttp);
-    if (CURLMcode code = curl_multi_add_handle(multi.handle, e.easy); code != CURLM_OK) {
-        e.response.error = curl_multi_strerror(code);
+    // The transport keeps the exchange alive until it ends.
+    if (!NetTransport::Add(e.easy, [exchange = _exchange](CURLcode code) { Finish(*exchange, code); })) {
+        e.response.error = "the transfer could not be started";
         e.done = true;
         return;
     }
-    multi.running[e.easy] = _exchange;
-    JoinFrame(multi);
     // Starts connecting now, so that a refused connection may already be known.
     WebRequests::Poll();
 }
@@ -300,29 +227,12 @@ std::string WebRequest::EncodeForm(const Fields& fields) {
     return out;
 }
 
-void WebRequests::Poll() {
-    auto& multi = GetMulti();
-    if (multi.running.empty()) return;
-    int active = 0;
-    curl_multi_perform(multi.handle, &active);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.handle, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        auto found = multi.running.find(message->easy_handle);
-        if (found == multi.running.end()) continue;
-        auto exchange = found->second;
-        multi.running.erase(found);
-        curl_multi_remove_handle(multi.handle, exchange->easy);
-        Finish(*exchange, message->data.result);
-    }
-}
+void WebRequests::Poll() { NetTransport::Poll(); }
 
-size_t WebRequests::InFlight() { return GetMulti().running.size(); }
+size_t WebRequests::InFlight() { return NetTransport::Running(); }
 
 void WebRequests::WaitForActivity(int milliseconds) {
-    auto& multi = GetMulti();
-    if (multi.running.empty()) return;
-    curl_multi_poll(multi.handle, nullptr, 0, milliseconds, nullptr);
+    if (NetTransport::Waitable() > 0) NetTransport::Wait(milliseconds);
 }
 
 }  // namespace Engine

@@ -67,8 +67,6 @@ public:
     static std::string EncodeForm(const Fields& fields);
 
     static constexpr size_t DefaultMaxReplyBytes = size_t(32) << 20;
-    /// Bounds the connection phase so that a silent host fails instead of hanging.
-    static constexpr int ConnectTimeoutSeconds = 10;
 
     struct Exchange;
 
@@ -81,7 +79,8 @@ class WebRequests {
 public:
     static void Poll();
     static size_t InFlight();
-    /// Blocks until a transfer has news or the time passes; for tools and tests, never a frame.
+    /// Blocks until a transfer or an open chat socket has news or the time passes; for tools and
+    /// tests, never a frame.
     static void WaitForActivity(int milliseconds);
 };
 

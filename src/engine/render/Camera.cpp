@@ -17,11 +17,6 @@ std::vector<Camera*>& EnabledCameras() {
     return cameras;
 }
 
-glm::vec2 Screen() {
-    glm::ivec2 size = Renderer::Get().ScreenSize();
-    return glm::vec2(size.x > 0 && size.y > 0 ? size : FallbackScreen);
-}
-
 }  // namespace
 
 void Camera::Describe(Schema<Camera>& type) {
@@ -31,7 +26,9 @@ void Camera::Describe(Schema<Camera>& type) {
         .Field("_farClip", &Camera::_farClip)
         .Field("_pixelPerfect", &Camera::_pixelPerfect)
         .Field("_pixelsPerUnit", &Camera::_pixelsPerUnit)
-        .Field("_referenceResolution", &Camera::_referenceResolution);
+        .Field("_referenceResolution", &Camera::_referenceResolution)
+        .Field("_cullingMask", &Camera::_cullingMask)
+        .Field("_targetTexture", &Camera::_targetTexture);
 }
 
 Camera* Camera::Main() {
@@ -41,21 +38,28 @@ Camera* Camera::Main() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
+const std::vector<Camera*>& Camera::AllEnabled() { return EnabledCameras(); }
+
+glm::vec2 Camera::OutputSize() const {
+    glm::ivec2 size = _targetTexture ? _targetTexture->Size() : Renderer::Get().ScreenSize();
+    return glm::vec2(size.x > 0 && size.y > 0 ? size : FallbackScreen);
+}
+
 void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 float Camera::ScreenPixelsPerUnit() const {
-    glm::vec2 screen = Screen();
+    glm::vec2 screen = OutputSize();
     if (!_pixelPerfect) return screen.y / (2 * std::max(_orthographicSize, 1e-4f));
     glm::vec2 reference = glm::max(glm::vec2(_referenceResolution), glm::vec2(1));
     float zoom = std::max(1.0f, std::floor(std::min(screen.x / reference.x, screen.y / reference.y)));
     return float(std::max(_pixelsPerUnit, 1)) * zoom;
 }
 
-float Camera::ViewHalfHeight() const { return Screen().y / (2 * ScreenPixelsPerUnit()); }
+float Camera::ViewHalfHeight() const { return OutputSize().y / (2 * ScreenPixelsPerUnit()); }
 
 glm::vec2 Camera::ScreenCenter() const {
-    glm::vec2 half = Screen() * 0.5f;
+    glm::vec2 half = OutputSize() * 0.5f;
     return _pixelPerfect ? glm::floor(half) : half;
 }
 
@@ -69,7 +73,7 @@ glm::vec2 Camera::ViewCenter() const {
 Rect Camera::ViewRect() const {
     float k = ScreenPixelsPerUnit();
     glm::vec2 min = ViewCenter() - ScreenCenter() / k;
-    return {min, Screen() / k};
+    return {min, OutputSize() / k};
 }
 
 glm::vec3 Camera::ScreenToWorld(glm::vec3 screen) const {
@@ -83,7 +87,7 @@ glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
 }
 
 glm::mat4 Camera::ViewProjection() const {
-    glm::vec2 screen = Screen();
+    glm::vec2 screen = OutputSize();
     float k = ScreenPixelsPerUnit();
     glm::vec2 center = ViewCenter(), offset = ScreenCenter();
     glm::mat4 toPixels = glm::translate(glm::mat4(1), glm::vec3(offset, 0)) *

@@ -1,20 +1,32 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/render/Types.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
+class Texture;
+
 /// An orthographic view of the world, looking down -z from its object's position. In
 /// pixel-perfect mode the view is set by the art's pixels per unit and a reference resolution: a
 /// world pixel becomes a whole number of screen pixels (the largest that shows the reference
-/// resolution), and the view moves in whole screen pixels.
+/// resolution), and the view moves in whole screen pixels. A camera with a target texture draws
+/// the world into it (before the screen is drawn) instead of onto the screen.
 class Camera : public Component {
 public:
     static void Describe(Schema<Camera>& type);
     /// The first enabled camera tagged "MainCamera", else the first enabled camera, else null.
     static Camera* Main();
+    /// Enabled cameras in the order they were enabled.
+    static const std::vector<Camera*>& AllEnabled();
+
+    const std::shared_ptr<Texture>& TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<Texture> target) { _targetTexture = std::move(target); }
+    /// Pixels of what it draws into: its target texture, else the screen.
+    glm::vec2 OutputSize() const;
 
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
@@ -28,6 +40,10 @@ public:
     void SetNearClipPlane(float distance) { _nearClip = distance; }
     float FarClipPlane() const { return _farClip; }
     void SetFarClipPlane(float distance) { _farClip = distance; }
+    /// Object layers drawn in world space: bit n set draws objects of layer n.
+    uint32_t CullingMask() const { return _cullingMask; }
+    void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (_cullingMask >> layer & 1u); }
     Color BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
 
@@ -37,7 +53,7 @@ public:
     float ViewHalfHeight() const;
     /// The world area in view.
     Rect ViewRect() const;
-    /// Screen pixels (origin bottom-left) to world; z is added to the camera's own z.
+    /// Output pixels (origin bottom-left) to world; z is added to the camera's own z.
     glm::vec3 ScreenToWorld(glm::vec3 screen) const;
     /// World to screen pixels (origin bottom-left); z is the distance in front of the camera.
     glm::vec3 WorldToScreen(glm::vec3 world) const;
@@ -61,6 +77,8 @@ private:
     bool _pixelPerfect = false;
     int _pixelsPerUnit = 16;
     glm::ivec2 _referenceResolution{320, 180};
+    uint32_t _cullingMask = ~0u;
+    std::shared_ptr<Texture> _targetTexture;
 };
 
 }  // namespace Engine

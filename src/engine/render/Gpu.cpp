@@ -21,6 +21,9 @@ constexpr int WhiteSide = 4;
 #ifdef MORVANTHEL_LSAN
 DriverWork::DriverWork() { __lsan_disable(); }
 DriverWork::~DriverWork() { __lsan_enable(); }
+// The GL driver's threads use dynamic thread-local storage that the leak checker misreads at
+// exit (and then stops with a fatal error); it is the driver's, so it is not tracked.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #else
 DriverWork::DriverWork() = default;
 DriverWork::~DriverWork() = default;
@@ -48,7 +51,20 @@ Image::Image(glm::ivec2 size_, bool smooth) : size(size_), generation(Gpu::gener
 }
 
 Image::~Image() {
-    if (id && generation == Gpu::generation && hasContext) glDeleteTextures(1, &id);
+    if (generation != Gpu::generation || !hasContext) return;
+    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+    if (id) glDeleteTextures(1, &id);
+}
+
+GLuint Image::Framebuffer() {
+    if (_framebuffer) return _framebuffer;
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("A render target cannot be drawn into");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return _framebuffer;
 }
 
 void Image::Write(glm::ivec2 at, glm::ivec2 region, const uint8_t* rgba) {

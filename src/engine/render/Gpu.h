@@ -36,6 +36,11 @@ struct Image {
     Image& operator=(const Image&) = delete;
     void Write(glm::ivec2 at, glm::ivec2 size, const uint8_t* rgba);
     void SetSmooth(bool smooth);
+    /// A framebuffer that draws into this image, made on first use.
+    GLuint Framebuffer();
+
+private:
+    GLuint _framebuffer = 0;
 };
 
 /// Space on a shared atlas page, with a pixel border copied from the image's edges.

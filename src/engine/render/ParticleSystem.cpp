@@ -142,14 +142,20 @@ void ParticleSystem::Simulate(float seconds) {
     }
 }
 
+float ParticleSystem::SizeOf(const Particle& p) const {
+    if (_sizeOverLifetime.Keys().empty()) return p.size;
+    return p.size * _sizeOverLifetime.Evaluate(p.age / p.lifetime);
+}
+
 Engine::Bounds ParticleSystem::Bounds() const {
     Engine::Bounds box;
     glm::mat4 toWorld = SpaceToWorld();
     for (size_t i = 0; i < _count; ++i) {
         const Particle& p = _particles[i];
         glm::vec3 at = toWorld * glm::vec4(p.position, 0, 1);
-        box.Encapsulate(at - glm::vec3(p.size * 0.5f));
-        box.Encapsulate(at + glm::vec3(p.size * 0.5f));
+        glm::vec3 half(SizeOf(p) * 0.5f, SizeOf(p) * 0.5f, 0);
+        box.Encapsulate(at - half);
+        box.Encapsulate(at + half);
     }
     return box;
 }
@@ -172,11 +178,10 @@ void ParticleSystem::Draw(Renderer& renderer) {
     }
     const glm::vec2 uv[4] = {{uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}, uvMin};
     const glm::vec2 unit[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    bool sized = !_sizeOverLifetime.Keys().empty();
     for (size_t i = 0; i < _count; ++i) {
         const Particle& p = _particles[i];
         float t = p.age / p.lifetime;
-        float size = p.size * (sized ? _sizeOverLifetime.Evaluate(t) : 1.0f);
+        float size = SizeOf(p);
         float angle = glm::radians(p.rotation), c = std::cos(angle), s = std::sin(angle);
         glm::vec2 center = toWorld * glm::vec4(p.position, 0, 1);
         for (int k = 0; k < 4; ++k) {

@@ -82,6 +82,7 @@ private:
         Color color;
     };
     void Reserve();
+    float SizeOf(const Particle& particle) const;
     /// Particle positions to world space.
     glm::mat4 SpaceToWorld() const;
 

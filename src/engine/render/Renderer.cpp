@@ -128,7 +128,10 @@ struct Renderer::State {
     bool vignetteRounded = true;
     Color clearColor = Color::Black();
     bool gathering = false;
-    bool overlay = false;  ///< Screen quads go to the overlay (the cursor).
+    bool overlay = false;                        ///< Screen quads go to the overlay (the cursor).
+    std::vector<Quad> retainedQuads[ListCount];  ///< Submitted during logic frame `retainedFrame`.
+    std::vector<uint64_t> retainedKeys[ListCount];
+    uint64_t retainedFrame = 0;
 };
 
 Renderer& Renderer::Get() {
@@ -208,22 +211,26 @@ void Renderer::RemoveDrawHook(int id) {
 void Renderer::Emit(const DrawQuad& quad, Space space) {
     if (!_state) return;
     auto& s = *_state;
-    if (!s.gathering) {
-        uint64_t frame = World::Get().FrameNumber();
-        if (frame != _retainedFrame) _retained.clear();
-        _retainedFrame = frame;
-        _retained.emplace_back(quad, space);
-        return;
-    }
     List list = space == Space::World ? WorldList : s.overlay ? OverlayList : ScreenList;
-    if (list == WorldList && s.cull) {
+    // Outside a drawn frame the quad is made now (its texture may be gone by the drawing) and kept
+    // for the drawings until the next logic frame.
+    bool retain = !s.gathering;
+    if (retain) {
+        uint64_t frame = World::Get().FrameNumber();
+        if (frame != s.retainedFrame)
+            for (int l = 0; l < ListCount; ++l) {
+                s.retainedQuads[l].clear();
+                s.retainedKeys[l].clear();
+            }
+        s.retainedFrame = frame;
+    } else if (list == WorldList && s.cull) {
         glm::vec2 lo =
             glm::min(glm::min(quad.corners[0], quad.corners[1]), glm::min(quad.corners[2], quad.corners[3]));
         glm::vec2 hi =
             glm::max(glm::max(quad.corners[0], quad.corners[1]), glm::max(quad.corners[2], quad.corners[3]));
         if (!Rect{lo, hi - lo + glm::vec2(1e-6f)}.Overlaps(s.cullRect)) return;
     }
-    Quad& out = s.quads[list].emplace_back();
+    Quad& out = (retain ? s.retainedQuads[list] : s.quads[list]).emplace_back();
     uint32_t color = quad.color.Packed();
     if (quad.texture) {
         const auto& place = quad.texture->Place();
@@ -240,9 +247,11 @@ void Renderer::Emit(const DrawQuad& quad, Space space) {
         for (int i = 0; i < 4; ++i)
             out.vertices[i] = {quad.corners[i].x, quad.corners[i].y, uv.x, uv.y, color};
     }
-    s.items[list].push_back(
-        {SortKey(quad.sortingLayer, quad.order, quad.depth, list == WorldList && _sortByY),
-         uint32_t(s.quads[list].size() - 1)});
+    uint64_t key = SortKey(quad.sortingLayer, quad.order, quad.depth, list == WorldList && _sortByY);
+    if (retain)
+        s.retainedKeys[list].push_back(key);
+    else
+        s.items[list].push_back({key, uint32_t(s.quads[list].size() - 1)});
 }
 
 void Renderer::Submit(const DrawQuad& quad, Space space) { Emit(quad, space); }
@@ -337,13 +346,16 @@ void Renderer::DrawRect(Rect rect, Color color, Space space, int layer, int orde
     Emit(quad, space);
 }
 
-void Renderer::Gather() {
+void Renderer::ClearLists() {
     auto& s = *_state;
     for (int list = 0; list < ListCount; ++list) {
         s.quads[list].clear();
         s.items[list].clear();
     }
-    Camera* camera = Camera::Main();
+}
+
+void Renderer::SetView(const Camera* camera, bool flip) {
+    auto& s = *_state;
     if (camera) {
         s.worldMatrix = camera->ViewProjection();
     } else {
@@ -352,6 +364,11 @@ void Renderer::Gather() {
         s.worldMatrix = glm::mat4(glm::vec4(x, 0, 0, 0), glm::vec4(0, y, 0, 0), glm::vec4(0, 0, 1, 0),
                                   glm::vec4(0, 0, 0, 1));
     }
+    // A target's rows are read from the top, as every texture's are: draw it upside down.
+    if (flip)
+        s.worldMatrix = glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0),
+                                  glm::vec4(0, 0, 0, 1)) *
+                        s.worldMatrix;
     s.clearColor = camera ? camera->BackgroundColor() : Color::Black();
     s.cull = camera != nullptr;
     if (camera) {
@@ -361,6 +378,75 @@ void Renderer::Gather() {
     } else {
         s.snap = 0;
     }
+}
+
+void Renderer::GatherWorld(const Camera* camera) {
+    auto& s = *_state;
+    s.gathering = true;
+    for (size_t i = 0; i < _drawables.size(); ++i) {
+        Drawable* drawable = _drawables[i];
+        if (camera && !camera->Sees(drawable->GetObject().Layer())) continue;
+        World::Guarded(drawable, [&] { drawable->Draw(*this); });
+    }
+    s.gathering = false;
+}
+
+void Renderer::AddRetained(bool worldOnly) {
+    auto& s = *_state;
+    // What the last logic frame submitted; anything older is stale.
+    bool fresh = s.retainedFrame + 1 == World::Get().FrameNumber();
+    for (int list = 0; list < ListCount; ++list) {
+        if (!fresh) {
+            s.retainedQuads[list].clear();
+            s.retainedKeys[list].clear();
+        }
+        if (worldOnly && list != WorldList) continue;
+        for (size_t i = 0; i < s.retainedQuads[list].size(); ++i) {
+            s.quads[list].push_back(s.retainedQuads[list][i]);
+            s.items[list].push_back({s.retainedKeys[list][i], uint32_t(s.quads[list].size() - 1)});
+        }
+    }
+}
+
+void Renderer::SortLists() {
+    auto& s = *_state;
+    for (int list = 0; list < ListCount; ++list)
+        std::sort(s.items[list].begin(), s.items[list].end(), [](const Item& a, const Item& b) {
+            return a.key != b.key ? a.key < b.key : a.index < b.index;
+        });
+}
+
+void Renderer::DrawTarget(const Camera& camera) {
+    auto& s = *_state;
+    ClearLists();
+    SetView(&camera, true);
+    GatherWorld(&camera);
+    AddRetained(true);
+    SortLists();
+    const Texture& target = *camera.TargetTexture();
+    GLuint framebuffer = target.Framebuffer();
+    if (!framebuffer) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    bool vignette = s.vignette;
+    s.vignette = false;
+    RenderLists(target.Size(), true);
+    s.vignette = vignette;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Gather() {
+    auto& s = *_state;
+    ClearLists();
+    Camera* camera = Camera::Main();
+    if (camera && camera->TargetTexture()) {
+        camera = nullptr;
+        for (Camera* other : Camera::AllEnabled())
+            if (!other->TargetTexture()) {
+                camera = other;
+                break;
+            }
+    }
+    SetView(camera, false);
     Vignette* vignette = Vignette::Active();
     s.vignette = vignette && vignette->Intensity() > 0;
     if (vignette) {
@@ -371,17 +457,9 @@ void Renderer::Gather() {
         s.vignetteRounded = vignette->Rounded();
     }
 
+    GatherWorld(camera);
     s.gathering = true;
-    for (size_t i = 0; i < _drawables.size(); ++i) {
-        Drawable* drawable = _drawables[i];
-        World::Guarded(drawable, [&] { drawable->Draw(*this); });
-    }
     for (size_t i = 0; i < _hooks.size(); ++i) World::Guarded(nullptr, [&] { _hooks[i].second(*this); });
-    // What the last logic frame submitted; anything older is stale.
-    if (_retainedFrame + 1 == World::Get().FrameNumber())
-        for (auto& [quad, space] : _retained) Emit(quad, space);
-    else
-        _retained.clear();
     if (Cursor::Visible() && Cursor::Image()) {
         const Texture& image = *Cursor::Image();
         glm::vec2 size = image.Size();
@@ -392,16 +470,15 @@ void Renderer::Gather() {
         s.overlay = false;
     }
     s.gathering = false;
-    for (int list = 0; list < ListCount; ++list)
-        std::sort(s.items[list].begin(), s.items[list].end(), [](const Item& a, const Item& b) {
-            return a.key != b.key ? a.key < b.key : a.index < b.index;
-        });
+    AddRetained(false);
+    SortLists();
 }
 
-void Renderer::Render() {
+void Renderer::Render() { RenderLists(_screenSize, false); }
+
+void Renderer::RenderLists(glm::ivec2 viewport, bool worldOnly) {
     Gpu::DriverWork untracked;
     auto& s = *_state;
-    _stats = {};
     size_t total = 0;
     for (int list = 0; list < ListCount; ++list) total += s.items[list].size();
     if (total > s.indexCapacity) {
@@ -425,7 +502,7 @@ void Renderer::Render() {
             s.staging.insert(s.staging.end(), q.vertices, q.vertices + 4);
         }
 
-    glViewport(0, 0, _screenSize.x, _screenSize.y);
+    glViewport(0, 0, viewport.x, viewport.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -477,13 +554,19 @@ void Renderer::Render() {
         glUniform2f(s.vignetteAspect, s.vignetteRounded ? aspect : 1.0f, 1.0f);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
-    drawList(ScreenList, screen);
-    drawList(OverlayList, screen);
+    if (!worldOnly) {
+        drawList(ScreenList, screen);
+        drawList(OverlayList, screen);
+    }
     glBindVertexArray(0);
 }
 
 void Renderer::DrawFrame() {
     if (!_state) return;
+    _stats = {};
+    auto& cameras = Camera::AllEnabled();
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (cameras[i]->TargetTexture()) DrawTarget(*cameras[i]);
     Gather();
     Render();
 }
@@ -491,7 +574,9 @@ void Renderer::DrawFrame() {
 std::vector<uint8_t> Renderer::ReadPixels() {
     std::vector<uint8_t> pixels(size_t(_screenSize.x) * _screenSize.y * 4);
     if (!_state) return pixels;
+    FrameStats stats = _stats;
     Render();
+    _stats = stats;
     Gpu::DriverWork untracked;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> upsideDown(pixels.size());

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Camera;
 class Drawable;
 
 /// One quad handed to the batcher. Lower layers and orders draw first.
@@ -36,8 +37,9 @@ struct FrameStats {
     int drawCalls = 0;  ///< Draw calls of the sprite batches.
 };
 
-/// The batched 2D renderer. Each drawn frame it gathers quads from every enabled Drawable and
-/// every draw hook, sorts them by sorting layer, order and (world space) y, and draws them in a few
+/// The batched 2D renderer. Each drawn frame it first draws the world into the target texture
+/// of every camera that has one; then it gathers quads from every enabled Drawable and every
+/// draw hook, sorts them by sorting layer, order and (world space) y, and draws them in a few
 /// calls: world space through the main camera, then the vignette, then screen space, then the
 /// cursor. Quads submitted while a frame is gathered (from a Drawable's Draw or a draw hook)
 /// belong to that frame; quads submitted during a logic frame are drawn by every drawn frame until
@@ -96,13 +98,18 @@ private:
         uint64_t key;
         uint32_t index;
     };
+    void ClearLists();
+    void SetView(const Camera* camera, bool flip);
+    void GatherWorld(const Camera* camera);
+    void AddRetained(bool worldOnly);
+    void SortLists();
+    void DrawTarget(const Camera& camera);
     void Gather();
     void Render();
+    void RenderLists(glm::ivec2 viewport, bool worldOnly);
     void Emit(const DrawQuad& quad, Space space);
 
     std::unique_ptr<State> _state;
-    std::vector<std::pair<DrawQuad, Space>> _retained;  ///< Submitted during logic frame `_retainedFrame`.
-    uint64_t _retainedFrame = 0;
     glm::ivec2 _screenSize{0};
     bool _sortByY = true;
     FrameStats _stats;

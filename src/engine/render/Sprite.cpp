@@ -61,23 +61,26 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
         glm::vec2 size = texture->Size();
         if (YAML::Node declared = root["size"]; declared && ReadVec2(declared, size) != size)
             throw YAML::Exception(declared.Mark(), "the image is not of the size given here");
-        // Sprites come as a map of name to {rect, pivot, border} under `sprites`, or as a list of
-        // {name, rect, pivot, border} under `frames`; `frames` as a map only repeats the animations.
+        // The sprites: a list of {name, rect, pivot, border} under `frames` (the baker's layout), or a
+        // map of name to {rect, pivot, border} under `sprites`.
         std::vector<std::pair<std::string, YAML::Node>> described;
         for (const auto& entry : root["sprites"])
             described.emplace_back(entry.first.as<std::string>(), entry.second);
         if (root["frames"] && root["frames"].IsSequence())
             for (const YAML::Node& frame : root["frames"]) {
-                if (!frame["name"]) throw YAML::Exception(frame.Mark(), "a frame needs a name");
+                if (!frame.IsMap() || !frame["name"])
+                    throw YAML::Exception(frame.Mark(), "a frame needs a name");
                 described.emplace_back(frame["name"].as<std::string>(), frame);
             }
-        for (const auto& [name, frame] : described) {
+        for (const auto& [name, value] : described) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = name;
-            sprite->pixels = ReadRect(frame["rect"] ? frame["rect"] : frame);
-            sprite->pivot = ReadVec2(frame["pivot"], glm::vec2(0.5f));
+            bool detailed = value.IsMap();
+            sprite->pixels = ReadRect(detailed ? value["rect"] : value);
+            sprite->pivot = detailed ? ReadVec2(value["pivot"], glm::vec2(0.5f)) : glm::vec2(0.5f);
             sprite->pixelsPerUnit = ppu;
-            if (YAML::Node border = frame["border"]) {
+            if (detailed && value["border"]) {
+                const YAML::Node& border = value["border"];
                 if (!border.IsSequence() || border.size() != 4)
                     throw YAML::Exception(border.Mark(), "expected [left, bottom, right, top]");
                 sprite->border = {border[0].as<float>(), border[1].as<float>(), border[2].as<float>(),
@@ -87,18 +90,25 @@ LoadResult<SpriteSheet> SpriteSheet::Load(const std::string& imagePath) {
             Rect& r = sprite->pixels;
             if (r.min.x < 0 || r.min.y < 0 || r.size.x <= 0 || r.size.y <= 0 || r.Max().x > size.x ||
                 r.Max().y > size.y)
-                throw YAML::Exception(frame.Mark(), "frame '" + sprite->name + "' lies outside the image");
+                throw YAML::Exception(value.Mark(), "sprite '" + sprite->name + "' lies outside the image");
             sheet->_sprites.push_back(std::move(sprite));
         }
+        auto readFrames = [&](const YAML::Node& names, SpriteAnimation& animation) {
+            animation.frames.clear();
+            for (const YAML::Node& name : names) {
+                auto sprite = sheet->Find(name.as<std::string>());
+                if (!sprite) throw YAML::Exception(name.Mark(), "no sprite '" + name.as<std::string>() + "'");
+                animation.frames.push_back(std::move(sprite));
+            }
+        };
+        if (root["frames"] && root["frames"].IsMap())
+            for (const auto& entry : root["frames"])
+                readFrames(entry.second, sheet->_animations[entry.first.as<std::string>()]);
         for (const auto& entry : root["animations"]) {
             SpriteAnimation& animation = sheet->_animations[entry.first.as<std::string>()];
             animation.fps = entry.second["fps"].as<float>(animation.fps);
             animation.loop = entry.second["loop"].as<bool>(animation.loop);
-            for (const YAML::Node& name : entry.second["frames"]) {
-                auto sprite = sheet->Find(name.as<std::string>());
-                if (!sprite) throw YAML::Exception(name.Mark(), "no frame '" + name.as<std::string>() + "'");
-                animation.frames.push_back(std::move(sprite));
-            }
+            if (entry.second["frames"]) readFrames(entry.second["frames"], animation);
         }
     } catch (const YAML::Exception& e) {
         return {nullptr, fmt::format("{}:{}: {}", sidecar.string(), e.mark.line + 1, e.msg)};
@@ -149,7 +159,7 @@ LoadResult<Sprite> Sprites::Load(const std::string& key) {
     }
     auto sprite = sheet->Find(key.substr(hash + 1));
     if (!sprite)
-        return {nullptr, fmt::format("{} has no frame '{}'", key.substr(0, hash), key.substr(hash + 1))};
+        return {nullptr, fmt::format("{} has no sprite '{}'", key.substr(0, hash), key.substr(hash + 1))};
     return {sprite, {}};
 }
 

@@ -46,6 +46,11 @@ public:
     /// An animation by name, or null.
     const SpriteAnimation* Animation(const std::string& name) const;
     const std::map<std::string, SpriteAnimation>& Animations() const { return _animations; }
+    /// The frames of an animation by name, or null.
+    const std::vector<std::shared_ptr<Sprite>>* Frames(const std::string& name) const {
+        const SpriteAnimation* animation = Animation(name);
+        return animation ? &animation->frames : nullptr;
+    }
 
 private:
     std::shared_ptr<Texture> _texture;

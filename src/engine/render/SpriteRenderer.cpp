@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 
@@ -33,8 +34,9 @@ Engine::Bounds SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(Renderer& renderer) {
     if (!_sprite || !_sprite->texture) return;
-    renderer.DrawSprite(*_sprite, GetObject().LocalToWorld(), _color, _sortingLayer.Position(), _order,
-                        _flipX, _flipY, _drawMode == SpriteDrawMode::Tiled ? _size : glm::vec2(0));
+    // Bodies are drawn where interpolation puts them between physics steps.
+    renderer.DrawSprite(*_sprite, Physics2D::DrawTransform(GetObject()), _color, _sortingLayer.Position(),
+                        _order, _flipX, _flipY, _drawMode == SpriteDrawMode::Tiled ? _size : glm::vec2(0));
 }
 
 }  // namespace Engine

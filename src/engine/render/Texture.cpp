@@ -50,11 +50,26 @@ std::shared_ptr<Texture> Texture::FromPixels(std::vector<uint8_t> rgba, glm::ive
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size, std::string name) {
+    auto texture = std::make_shared<Texture>();
+    texture->_size = glm::max(size, glm::ivec2(1));
+    texture->_name = std::move(name);
+    texture->_target = true;
+    return texture;
+}
+
+unsigned Texture::Framebuffer() const {
+    if (!_target) return 0;
+    Place();
+    return _image->Framebuffer();
+}
+
 void Texture::Upload(const uint8_t* rgba, glm::ivec2 size) {
     _pixels.assign(rgba, rgba + size_t(size.x) * size.y * 4);
     if (size != _size || _shared) _image.reset();
     _size = size;
     _shared = false;
+    _target = false;
     _dirty = true;
 }
 
@@ -75,7 +90,9 @@ const Texture::Placement& Texture::Place() const {
     const uint8_t* pixels = _pixels.empty() ? clear : _pixels.data();
     if (_pixels.empty()) size = glm::ivec2(1);
     Gpu::AtlasSlot slot;
-    if (_shared && Gpu::Atlas::Get().Place(size, pixels, slot)) {
+    if (_target) {
+        if (!_image) _image = std::make_shared<Gpu::Image>(_size, _smooth);
+    } else if (_shared && Gpu::Atlas::Get().Place(size, pixels, slot)) {
         _image = slot.page;
     } else {
         if (!_image) _image = std::make_shared<Gpu::Image>(size, _smooth);

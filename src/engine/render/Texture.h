@@ -40,6 +40,11 @@ public:
     static std::shared_ptr<Texture> FromPixels(std::vector<uint8_t> rgba, glm::ivec2 size,
                                                std::string name = {}, bool shared = false);
 
+    /// A texture that a camera draws into (see Camera::SetTargetTexture); it holds no pixels of
+    /// its own on the CPU.
+    static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size, std::string name = {});
+    bool IsRenderTarget() const { return _target; }
+
     glm::ivec2 Size() const { return _size; }
     const std::string& Name() const { return _name; }
     /// The RGBA8 pixels, rows from the top.
@@ -57,6 +62,8 @@ public:
         glm::vec2 uvPerPixel{0};  ///< Texture coordinates per texture pixel.
     };
     const Placement& Place() const;
+    /// The framebuffer of a render target, made resident (drawing code only); 0 for others.
+    unsigned Framebuffer() const;
 
 protected:
     glm::ivec2 _size{0};  ///< Set by a subclass that uploads its own pixels.
@@ -66,6 +73,7 @@ private:
     std::vector<uint8_t> _pixels;
     bool _shared = false;
     bool _smooth = false;
+    bool _target = false;
     mutable bool _dirty = true;
     mutable uint32_t _generation = 0;
     mutable std::shared_ptr<Gpu::Image> _image;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/Object.h"
@@ -197,6 +198,15 @@ glm::mat4 Canvas::CanvasToWorld() const {
     return toWorld;
 }
 
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
+    if (_renderMode == RenderMode::ScreenSpace) return pixel / ScaleFactor();
+    Camera* camera = Camera::Main();
+    if (!camera) return glm::vec2(-1e9f);  // No view of the world: nothing can be pressed.
+    glm::vec3 world = camera->ScreenToWorld(glm::vec3(pixel, 0));
+    return glm::vec2(glm::inverse(CanvasToWorld()) *
+                     glm::vec4(glm::vec2(world), GetObject().Position().z, 1));
+}
+
 void Canvas::UpdateLayout() {
     glm::mat4 scale = CanvasToWorld();
     Rect screen{{0, 0}, Size()};
@@ -235,6 +245,15 @@ void Canvas::DrawHighlight(UiDrawContext& context) const {
     context.AddRect({{lo.x, hi.y - w}, {hi.x - lo.x, w}}, _highlightColor);
     context.AddRect({{lo.x, lo.y + w}, {w, hi.y - lo.y - 2 * w}}, _highlightColor);
     context.AddRect({{hi.x - w, lo.y + w}, {w, hi.y - lo.y - 2 * w}}, _highlightColor);
+}
+
+void Canvas::Start() {
+    // A designer's first widget is selected from the start, so that the first press uses it.
+    if (!Selected())
+        if (Selectable* first = _firstSelected.Get()) {
+            auto reachable = Selectables();
+            if (std::find(reachable.begin(), reachable.end(), first) != reachable.end()) SetSelected(first);
+        }
 }
 
 void Canvas::Update() {
@@ -292,6 +311,7 @@ Selectable* Canvas::Selected() const { return static_cast<Selectable*>(Entity::R
 
 void Canvas::SetSelected(Selectable* selectable) {
     Selectable* old = Selected();
+    if (selectable) EventSystem::SetFocusedCanvas(this);
     if (old == selectable) return;
     _selected = selectable ? selectable->GetHandle() : Handle{};
     if (old && !old->IsDestroyed())

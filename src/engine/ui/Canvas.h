@@ -21,7 +21,7 @@ enum class ScaleMode : uint8_t {
 };
 
 /// Where a canvas draws: over the screen, or as a flat panel in the world at its object's
-/// transform (shown, and reached by navigation, but not by the pointer).
+/// transform, seen and pressed through the main camera.
 enum class RenderMode : uint8_t { ScreenSpace, WorldSpace };
 
 /// The root of an interface drawn over the screen. Its rectangle is the screen in canvas units;
@@ -51,7 +51,9 @@ public:
     glm::vec2 Size() const;
     /// From canvas units to screen pixels, or to the world for a world-space canvas.
     glm::mat4 CanvasToWorld() const;
-    glm::vec2 ScreenToCanvas(glm::vec2 pixel) const { return pixel / ScaleFactor(); }
+    /// A screen pixel (origin bottom-left) as a canvas point; on a world-space canvas through the
+    /// main camera.
+    glm::vec2 ScreenToCanvas(glm::vec2 pixel) const;
 
     /// Places every rectangle under the canvas for the current screen.
     void UpdateLayout();
@@ -61,7 +63,8 @@ public:
 
     // Selection.
     Selectable* Selected() const;
-    /// Selects a widget of this canvas (null clears); the old one hears its deselection.
+    /// Selects a widget of this canvas (null clears) and sends navigation here; the old one hears
+    /// its deselection.
     void SetSelected(Selectable* selectable);
     /// Every selectable that navigation may reach now: interactable, and inside the open modal.
     std::vector<Selectable*> Selectables() const;
@@ -85,6 +88,7 @@ private:
     friend class Modal;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void Draw(Renderer& renderer);
@@ -101,7 +105,7 @@ private:
     float _match = 0.5f;
     float _scaleFactor = 1;  ///< For ConstantPixelSize.
     int _sortOrder = 0;
-    Ref<Selectable> _firstSelected;
+    Ref<Selectable> _firstSelected;  ///< Selected when the canvas starts, and by the first move.
     bool _showHighlight = true;
     Color _highlightColor{1, 0.82f, 0.3f, 1};
     float _highlightWidth = 4;  ///< Canvas units of the frame around the selected widget.

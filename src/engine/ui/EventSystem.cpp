@@ -76,7 +76,6 @@ struct Hit {
 
 Hit HitAt(glm::vec2 pixel) {
     for (Canvas* canvas : Canvas::All()) {
-        if (canvas->GetRenderMode() == RenderMode::WorldSpace) continue;
         canvas->UpdateLayout();
         glm::vec2 point = canvas->ScreenToCanvas(pixel);
         Object* object = canvas->Raycast(point);
@@ -125,6 +124,8 @@ Canvas* EventSystem::FocusedCanvas() {
     return all.empty() ? nullptr : all.front();
 }
 
+void EventSystem::SetFocusedCanvas(Canvas* canvas) { S().focused = canvas ? canvas->GetHandle() : Handle{}; }
+
 Selectable* EventSystem::Selected() {
     Canvas* canvas = FocusedCanvas();
     return canvas ? canvas->Selected() : nullptr;
@@ -135,10 +136,7 @@ void EventSystem::SetSelected(Selectable* selectable) {
         if (Canvas* canvas = FocusedCanvas()) canvas->SetSelected(nullptr);
         return;
     }
-    Canvas* canvas = selectable->GetCanvas();
-    if (!canvas) return;
-    S().focused = canvas->GetHandle();
-    canvas->SetSelected(selectable);
+    if (Canvas* canvas = selectable->GetCanvas()) canvas->SetSelected(selectable);
 }
 
 void EventSystem::Move(MoveDirection direction) {

@@ -23,6 +23,8 @@ public:
     static void SetSelected(Selectable* selectable);
     /// The canvas that navigation goes to: the latest one selected into, else the frontmost.
     static Canvas* FocusedCanvas();
+    /// Sends navigation to a canvas (selecting into one does this).
+    static void SetFocusedCanvas(Canvas* canvas);
 
     static void Move(MoveDirection direction);
     static void Submit();

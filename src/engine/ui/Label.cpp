@@ -1,14 +1,13 @@
 #include "engine/ui/Label.h"
 
 #include "engine/render/text/Font.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
 namespace {
-
-/// Layout of preferred sizes runs at a fixed resolution so that it does not depend on the screen.
-constexpr float MeasurePixelsPerUnit = 1;
 
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.font == b.font && a.size == b.size && a.pixelsPerUnit == b.pixelsPerUnit && a.color == b.color &&
@@ -39,8 +38,14 @@ TextSettings Label::Settings(glm::vec2 box, float pixelsPerUnit) const {
     return s;
 }
 
+float Label::MeasureScale() const {
+    // Measured at the resolution it is drawn at, so that a box fitted to the text holds it exactly.
+    auto* canvas = GetObject().GetComponentInParent<Canvas>();
+    return canvas ? canvas->ScaleFactor() : 1;
+}
+
 float Label::PreferredWidth() const {
-    TextSettings s = Settings(glm::vec2(0), MeasurePixelsPerUnit);
+    TextSettings s = Settings(glm::vec2(0), MeasureScale());
     s.wrap = false;
     return TextLayout::Build(_text, s).size.x;
 }
@@ -48,14 +53,13 @@ float Label::PreferredWidth() const {
 float Label::PreferredHeight() const {
     auto* rect = Rect();
     float width = rect ? rect->LayoutRect().size.x : 0;
-    return TextLayout::Build(_text, Settings({width, 0}, MeasurePixelsPerUnit)).size.y;
+    return TextLayout::Build(_text, Settings({width, 0}, MeasureScale())).size.y;
 }
 
 glm::vec2 Label::PreferredSize(float availableWidth) const {
     float width = PreferredWidth();
     float wrapAt = availableWidth > 0 ? std::min(width, availableWidth) : width;
-    float height =
-        TextLayout::Build(_text, Settings({_wrap ? wrapAt : 0.0f, 0}, MeasurePixelsPerUnit)).size.y;
+    float height = TextLayout::Build(_text, Settings({_wrap ? wrapAt : 0.0f, 0}, MeasureScale())).size.y;
     return {width, height};
 }
 
@@ -75,11 +79,24 @@ void Label::Draw(const UiDrawContext& context, Engine::Rect area) {
         _layoutValid = true;
     }
     const Texture* atlas = &Font::AtlasTexture();
-    for (const PlacedGlyph& g : _layout.glyphs) {
-        if (g.uv.size.x <= 0) continue;
-        Engine::Rect quad{area.min + (g.rect.min - glm::vec2(_scrollX, 0)) * stretch, g.rect.size * stretch};
-        context.AddRect(quad, g.color, atlas, g.uv, g.codepoint);
+    auto place = [&](const PlacedGlyph& g) {
+        return Engine::Rect{area.min + (g.rect.min - glm::vec2(_scrollX, 0)) * stretch,
+                            g.rect.size * stretch};
+    };
+    if (_outlineWidth > 0 && _outlineColor.a > 0) {
+        // Every rim first, so that no rim covers a neighbouring glyph.
+        Color rim = _outlineColor;
+        rim.a *= DrawColor().a;
+        for (const PlacedGlyph& g : _layout.glyphs)
+            if (g.uv.size.x > 0)
+                for (glm::vec2 offset : OutlineOffsets) {
+                    Engine::Rect quad = place(g);
+                    quad.min += offset * _outlineWidth * stretch;
+                    context.AddRect(quad, rim, atlas, g.uv);
+                }
     }
+    for (const PlacedGlyph& g : _layout.glyphs)
+        if (g.uv.size.x > 0) context.AddRect(place(g), g.color, atlas, g.uv, g.codepoint);
 }
 
 }  // namespace Engine

@@ -30,6 +30,8 @@ public:
     bool Wrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
     void SetAutoSize(bool on, float minSize, float maxSize);
+    /// A rim of `width` canvas units around every glyph, so that text reads over any ground.
+    void SetOutline(Color color, float width) { _outlineColor = color, _outlineWidth = width; }
 
     /// Canvas units the text takes without wrapping, and its height when wrapped at the
     /// label's current width.
@@ -48,6 +50,7 @@ public:
 
 private:
     TextSettings Settings(glm::vec2 box, float pixelsPerUnit) const;
+    float MeasureScale() const;
 
     std::string _text;
     std::shared_ptr<Font> _font;
@@ -60,6 +63,8 @@ private:
     float _maxSize = 72;
     float _lineSpacing = 1;
     float _scrollX = 0;
+    Color _outlineColor{0, 0, 0, 1};
+    float _outlineWidth = 0;
 
     // The latest layout, kept while nothing it depends on changes.
     TextLayout _layout;

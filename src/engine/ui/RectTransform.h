@@ -45,6 +45,11 @@ public:
     std::array<glm::vec3, 4> GetWorldCorners() const;
     /// The box of the corners: screen pixels, or world units on a world-space canvas.
     Rect ScreenRect() const;
+    /// A point of its canvas (canvas units, see Canvas::ScreenToCanvas) relative to this
+    /// rectangle's pivot.
+    glm::vec2 CanvasToLocal(glm::vec2 canvasPoint) const {
+        return canvasPoint - (_visible.min + _visible.size * _pivot);
+    }
 
     /// Stores the result of a layout pass (the canvas does this).
     void SetLayoutResult(Rect rect, Rect visible, const glm::mat4& canvasToWorld) {

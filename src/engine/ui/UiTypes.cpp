@@ -161,6 +161,8 @@ void Label::Describe(Schema<Label>& type) {
         .Field("_minSize", &Label::_minSize)
         .Field("_maxSize", &Label::_maxSize)
         .Field("_lineSpacing", &Label::_lineSpacing)
+        .Field("_outlineColor", &Label::_outlineColor)
+        .Field("_outlineWidth", &Label::_outlineWidth)
         .Operation("SetText", &Label::SetText);
 }
 
@@ -297,6 +299,8 @@ void WorldText::Describe(Schema<WorldText>& type) {
         .Field("_literal", &WorldText::_literal)
         .Field("_wrapWidth", &WorldText::_wrapWidth)
         .Field("_pixelsPerUnit", &WorldText::_pixelsPerUnit)
+        .Field("_outlineColor", &WorldText::_outlineColor)
+        .Field("_outlineWidth", &WorldText::_outlineWidth)
         .Operation("SetText", &WorldText::SetText);
 }
 

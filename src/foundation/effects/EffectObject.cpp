@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
@@ -34,8 +35,8 @@ void EffectObject::Initialize(glm::vec3 position, int value, KillAction onKill) 
 
 void EffectObject::Play(const int* value) {
     if (auto* particles = _particles.Get()) {
-        particles->SetEnabled(false);
-        particles->SetEnabled(true);
+        particles->Stop(true);  // a reused effect shows nothing of its last spawn
+        particles->Play();
     }
     auto* sfx = _sfx.Get();
     if (!sfx) return;

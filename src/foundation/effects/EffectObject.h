@@ -11,6 +11,7 @@
 namespace Engine {
 class AudioClip;
 class AudioSource;
+class ParticleSystem;
 }  // namespace Engine
 
 namespace Effects {
@@ -42,9 +43,8 @@ protected:
 private:
     void Play(const int* value);
 
-    /// Restarted on every spawn: the component is re-enabled, which starts its show again.
-    Engine::Ref<Engine::Component> _particles;
-    Engine::Ref<Engine::AudioSource> _sfx;  ///< Optional.
+    Engine::Ref<Engine::ParticleSystem> _particles;  ///< Started afresh on every spawn.
+    Engine::Ref<Engine::AudioSource> _sfx;           ///< Optional.
     float _killTime = DefaultKillTime;
     bool _sfxByValue = false;
     std::vector<std::shared_ptr<Engine::AudioClip>> _sfxClips;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -12,6 +13,7 @@ void ScoreEffectObject::Describe(Engine::Schema<ScoreEffectObject>& type) {
     type.Field("_killTime", &ScoreEffectObject::_killTime)
         .Field("_scoreText", &ScoreEffectObject::_scoreText)
         .Field("_speed", &ScoreEffectObject::_speed)
+        .Field("_anim", &ScoreEffectObject::_anim)
         .Operation("OnKill", &ScoreEffectObject::OnKill);
 }
 
@@ -22,9 +24,11 @@ void ScoreEffectObject::Initialize(int score, glm::vec3 position, KillAction onK
     _timer = _killTime;
     _alpha = 1;
     _text = std::to_string(score);
-    _critical = critical;
-    _rank = rank;
     ShowLabel();
+    if (auto* animator = _anim.Get()) {
+        animator->SetBool(CriticalParameter, critical);
+        animator->SetInteger(RankParameter, rank);
+    }
 }
 
 Engine::WorldText* ScoreEffectObject::Label() {

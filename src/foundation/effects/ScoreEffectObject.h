@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Animator;
 class WorldText;
 }  // namespace Engine
 
@@ -19,10 +20,12 @@ public:
     static constexpr float DefaultKillTime = 3;
     /// Seconds over which the label fades out, whatever the kill time.
     static constexpr float FadeSeconds = 3;
+    static constexpr const char* CriticalParameter = "Critical";
+    static constexpr const char* RankParameter = "Rank";
 
     static void Describe(Engine::Schema<ScoreEffectObject>& type);
 
-    /// Places the popup, shows the score in opaque white and gives its look to the animator.
+    /// Places the popup, shows the score in opaque white and tells the animator its look.
     virtual void Initialize(int score, glm::vec3 position, KillAction onKill, bool critical, int rank);
     /// Runs the kill action at once (for animation events).
     void OnKill();
@@ -31,8 +34,6 @@ public:
     const std::string& Text() const { return _text; }
     float Alpha() const { return _alpha; }
     float Timer() const { return _timer; }
-    bool Critical() const { return _critical; }
-    int Rank() const { return _rank; }
 
 protected:
     void Update() override;
@@ -44,13 +45,12 @@ private:
 
     float _killTime = DefaultKillTime;
     Engine::Ref<Engine::WorldText> _scoreText;
-    float _speed = 0;  ///< Distance per frame along the popup's own up axis.
+    float _speed = 0;                     ///< Distance per frame along the popup's own up axis.
+    Engine::Ref<Engine::Animator> _anim;  ///< Optional; its "Critical" and "Rank" pick the look.
     KillAction _onKill;
     float _timer = 0;
     std::string _text;
     float _alpha = 1;
-    bool _critical = false;
-    int _rank = 0;
 };
 
 }  // namespace Effects

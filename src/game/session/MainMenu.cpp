@@ -1,7 +1,7 @@
 #include "game/session/MainMenu.h"
 
 #include "engine/host/Cursor.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -40,7 +40,7 @@ Engine::Task<void> MainMenu::TitleSequence() {
     if (auto* changelog = _changelog.Get(); changelog && GameManager::Instance())
         changelog->Initialize(GameManager::Instance()->Versions());
     Engine::Cursor::SetVisible(true);
-    if (_cursorHand) Engine::Cursor::SetImage(_cursorHand, {0, 0});
+    if (_cursorHand) Engine::Cursor::SetImage(*_cursorHand, {0, 0});
     while (IsLoggingIn()) co_await Engine::NextFrame();
     OnLogin();
     while (GameManager::Instance() && GameManager::Instance()->IsLoading) co_await Engine::NextFrame();

@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Label;
-class Texture;
+struct Sprite;
 class VideoPlayer;
 }  // namespace Engine
 
@@ -44,7 +44,7 @@ private:
     Engine::Ref<Engine::VideoPlayer> _player;
     Engine::Ref<Engine::VideoPlayer> _playerLoop;
     Engine::Ref<Versioning::ChangelogMenu> _changelog;
-    std::shared_ptr<Engine::Texture> _cursorHand;
+    std::shared_ptr<Engine::Sprite> _cursorHand;
     Engine::Ref<Engine::Object> _loadIcon;
     Engine::Ref<Engine::Object> _startIcon;
     Engine::Ref<Engine::Label> _loginText;

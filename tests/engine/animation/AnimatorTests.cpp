@@ -167,6 +167,14 @@ TEST_F(AnimatorTest, AddedAtRunTimeItShowsFramesAtItsRateAndSpeed) {
     animator.SetEnabled(false);
     animator.SetEnabled(true);
     EXPECT_EQ(animator.CurrentSprite()->name, "idle_0");
+    // With the game stopped only an animator in real time moves.
+    auto& menu = World::Get().CreateObject("menu").AddComponent<Animator>(Hero());
+    menu.SetUnscaledTime(true);
+    animator.SetSpeed(1);
+    Time::SetTimeScale(0);
+    Frames(20);
+    EXPECT_EQ(animator.CurrentSprite()->name, "idle_0");
+    EXPECT_EQ(menu.CurrentSprite()->name, "idle_1");
 }
 
 }  // namespace

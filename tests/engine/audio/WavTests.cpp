@@ -18,7 +18,7 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 }
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
-struct WavSpec {
+struct WavLayout {
     uint16_t encoding = 1;
     uint16_t channels = 1;
     uint32_t rate = 22050;
@@ -31,28 +31,28 @@ struct WavSpec {
     const char* wave = "WAVE";
 };
 
-std::vector<uint8_t> MakeWav(const WavSpec& spec) {
+std::vector<uint8_t> MakeWav(const WavLayout& layout) {
     std::vector<uint8_t> out;
-    PutTag(out, spec.riff);
+    PutTag(out, layout.riff);
     Put32(out, 0);
-    PutTag(out, spec.wave);
+    PutTag(out, layout.wave);
     PutTag(out, "LIST");  // an unknown chunk of odd size, padded
     Put32(out, 3);
     out.insert(out.end(), {'a', 'b', 'c', 0});
-    if (spec.withFormat) {
+    if (layout.withFormat) {
         PutTag(out, "fmt ");
         Put32(out, 16);
-        Put16(out, spec.encoding);
-        Put16(out, spec.channels);
-        Put32(out, spec.rate);
-        Put32(out, spec.rate * spec.channels * spec.bits / 8);
-        Put16(out, uint16_t(spec.channels * spec.bits / 8));
-        Put16(out, spec.bits);
+        Put16(out, layout.encoding);
+        Put16(out, layout.channels);
+        Put32(out, layout.rate);
+        Put32(out, layout.rate * layout.channels * layout.bits / 8);
+        Put16(out, uint16_t(layout.channels * layout.bits / 8));
+        Put16(out, layout.bits);
     }
-    if (spec.withData) {
+    if (layout.withData) {
         PutTag(out, "data");
-        Put32(out, uint32_t(spec.data.size()) + spec.dataSizeExtra);
-        out.insert(out.end(), spec.data.begin(), spec.data.end());
+        Put32(out, uint32_t(layout.data.size()) + layout.dataSizeExtra);
+        out.insert(out.end(), layout.data.begin(), layout.data.end());
     }
     return out;
 }
@@ -64,7 +64,7 @@ TEST(WavTest, ReadsEachSampleFormatAsSixteenBit) {
     std::memcpy(floats.data() + 4, &minusOne, 4);
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavLayout layout;
         std::vector<int16_t> samples;
     } cases[] = {
         {"16-bit mono", {.data = {0x34, 0x12, 0x00, 0x80}}, {0x1234, -32768}},
@@ -74,17 +74,17 @@ TEST(WavTest, ReadsEachSampleFormatAsSixteenBit) {
     };
     for (auto& c : cases) {
         std::string error;
-        auto clip = AudioClip::FromWav(MakeWav(c.spec), "tone", &error);
+        auto clip = AudioClip::FromWav(MakeWav(c.layout), "tone", &error);
         ASSERT_TRUE(clip) << c.name << ": " << error;
         EXPECT_EQ(clip->Samples(), c.samples) << c.name;
-        EXPECT_EQ(clip->Channels(), c.spec.channels) << c.name;
+        EXPECT_EQ(clip->Channels(), c.layout.channels) << c.name;
         EXPECT_EQ(clip->SampleRate(), 22050) << c.name;
     }
 }
 
 TEST(WavTest, RefusesWhatItCannotPlay) {
     struct Case {
-        WavSpec spec;
+        WavLayout layout;
         const char* reason;
     } cases[] = {
         {{.riff = "RIFX"}, "not a RIFF file"},
@@ -99,7 +99,7 @@ TEST(WavTest, RefusesWhatItCannotPlay) {
     };
     for (auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(AudioClip::FromWav(MakeWav(c.spec), "bad", &error)) << c.reason;
+        EXPECT_FALSE(AudioClip::FromWav(MakeWav(c.layout), "bad", &error)) << c.reason;
         EXPECT_NE(error.find(c.reason), std::string::npos) << "got: " << error;
     }
     std::string error;

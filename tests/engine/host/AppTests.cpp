@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/host/App.h"
+#include "engine/host/Clipboard.h"
 #include "engine/host/Log.h"
 #include "engine/host/PlatformEvents.h"
 #include "engine/scene/World.h"
@@ -146,6 +147,23 @@ TEST(AppWindow, WithoutADisplayOpenFailsWithOneMessage) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, LogLevel::Error);
     EXPECT_EQ(lines[0].message.rfind("No display available: ", 0), 0u) << lines[0].message;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Desktop, ClipboardAndLinksWorkWithoutAWindowSystem) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    Clipboard::SetText("seed 1234 ✓");
+    EXPECT_EQ(Clipboard::Text(), "seed 1234 ✓");
+    std::vector<std::string> lines;
+    int listener = Log::AddListener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    App::OpenUrl("https://example.org/community");
+    Log::RemoveListener(listener);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("https://example.org/community"), std::string::npos);
 }
 
 }  // namespace

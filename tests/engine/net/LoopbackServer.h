@@ -2,11 +2,13 @@
 // A small HTTP/1.1 server on 127.0.0.1 for tests: one connection at a time, on its own thread.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -32,8 +34,16 @@ struct Reply {
 
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::function<Reply(const ReceivedRequest&)> handler)
+    /// With a certificate and key it speaks TLS.
+    explicit LoopbackServer(std::function<Reply(const ReceivedRequest&)> handler, X509* certificate = nullptr,
+                            EVP_PKEY* key = nullptr)
         : _handler(std::move(handler)) {
+        if (certificate) {
+            signal(SIGPIPE, SIG_IGN);  // a client that refuses the certificate hangs up mid-write
+            _tls = SSL_CTX_new(TLS_server_method());
+            SSL_CTX_use_certificate(_tls, certificate);
+            SSL_CTX_use_PrivateKey(_tls, key);
+        }
         _listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -49,10 +59,11 @@ public:
         _stopping = true;
         _thread.join();
         close(_listener);
+        if (_tls) SSL_CTX_free(_tls);
     }
     int Port() const { return _port; }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    std::string Url(const std::string& path, const std::string& host = "127.0.0.1") const {
+        return std::string(_tls ? "https://" : "http://") + host + ":" + std::to_string(_port) + path;
     }
     std::vector<ReceivedRequest> Received() {
         std::lock_guard lock(_mutex);
@@ -72,14 +83,38 @@ private:
         }
     }
     void Handle(int connection) {
+        SSL* tls = nullptr;
+        if (_tls) {
+            timeval wait{2, 0};  // the client may refuse the certificate and go
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            tls = SSL_new(_tls);
+            SSL_set_fd(tls, connection);
+            if (SSL_accept(tls) != 1) {
+                SSL_free(tls);
+                return void(close(connection));
+            }
+        }
+        auto receive = [&](char* buffer, size_t size) -> ssize_t {
+            return tls ? SSL_read(tls, buffer, int(size)) : recv(connection, buffer, size, 0);
+        };
+        auto transmit = [&](const char* data, size_t size) -> ssize_t {
+            return tls ? SSL_write(tls, data, int(size)) : send(connection, data, size, MSG_NOSIGNAL);
+        };
+        auto finish = [&] {
+            if (tls) {
+                SSL_shutdown(tls);
+                SSL_free(tls);
+            }
+            close(connection);
+        };
         std::string data;
         char buffer[4096];
         size_t headEnd;
         while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-            if (_stopping) return void(close(connection));
-            if (!Readable(connection)) continue;
-            ssize_t n = recv(connection, buffer, sizeof buffer, 0);
-            if (n <= 0) return void(close(connection));
+            if (_stopping) return finish();
+            if (!tls && !Readable(connection)) continue;
+            ssize_t n = receive(buffer, sizeof buffer);
+            if (n <= 0) return finish();
             data.append(buffer, size_t(n));
         }
         ReceivedRequest request;
@@ -102,8 +137,8 @@ private:
         }
         request.body = data.substr(headEnd + 4);
         while (request.body.size() < length && !_stopping) {
-            if (!Readable(connection)) continue;
-            ssize_t n = recv(connection, buffer, sizeof buffer, 0);
+            if (!tls && !Readable(connection)) continue;
+            ssize_t n = receive(buffer, sizeof buffer);
             if (n <= 0) break;
             request.body.append(buffer, size_t(n));
         }
@@ -119,15 +154,16 @@ private:
             if (!reply.unsized) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n" + reply.body;
             for (size_t sent = 0; sent < out.size();) {
-                ssize_t n = send(connection, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+                ssize_t n = transmit(out.data() + sent, out.size() - sent);
                 if (n <= 0) break;
                 sent += size_t(n);
             }
         }
-        close(connection);
+        finish();
     }
 
     std::function<Reply(const ReceivedRequest&)> _handler;
+    SSL_CTX* _tls = nullptr;
     int _listener = -1;
     int _port = 0;
     std::atomic<bool> _stopping = false;

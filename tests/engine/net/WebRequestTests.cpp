@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "LoopbackServer.h"
+#include "TestCertificate.h"
+#include "engine/host/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
 
@@ -156,6 +161,31 @@ TEST_F(WebRequestTest, RefusedUrlsFailAtOnceWithoutTouchingTheNetwork) {
         FramesUntilDone(request);
         EXPECT_TRUE(request.Response().Success()) << url << ": " << request.Response().error;
     }
+}
+
+TEST_F(WebRequestTest, HttpsTrustsOnlyKnownCertificates) {
+    TestCertificate certificate;
+    LoopbackServer server(Echo, certificate.certificate, certificate.key);
+    auto caFile = std::filesystem::temp_directory_path() / ("extra-ca-" + std::to_string(getpid()) + ".pem");
+    std::ofstream(caFile) << certificate.Pem();
+    struct Case {
+        std::string caFile, host;
+        bool success;
+    } cases[] = {
+        {"", "127.0.0.1", false},  // a certificate that no authority vouches for
+        {caFile.string(), "127.0.0.1", true},
+        {caFile.string(), "localhost", true},
+    };
+    for (auto& c : cases) {
+        Settings::Set("ca_file", {c.caFile});
+        auto request = WebRequest::Get(server.Url("/secure", c.host));
+        request.Start();
+        FramesUntilDone(request);
+        EXPECT_EQ(request.Response().Success(), c.success) << c.host << " " << request.Response().error;
+        if (c.success) EXPECT_EQ(request.Response().body, "GET /secure ");
+    }
+    Settings::Set("ca_file", {""});
+    std::filesystem::remove(caFile);
 }
 
 }  // namespace

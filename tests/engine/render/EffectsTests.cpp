@@ -82,17 +82,19 @@ TEST_F(Effects, LocalParticlesFollowTheObjectAndWorldOnesStay) {
     }
 }
 
-TEST_F(Effects, GravityPullsTheParticles) {
+TEST_F(Effects, GravityPullsAndSizeFollowsTheLifetimeCurve) {
     auto& system = Particles();
     system.SetStartSpeed({0, 0});
-    system.SetStartSize({1, 1});
+    system.SetStartSize({2, 2});
+    system.SetStartLifetime({1, 1});
+    system.SetSizeOverLifetime(Curve::Line(0, 1, 1, 0.25f));
     system.SetGravity({0, -10});
     system.SetSimulationSpace(SimulationSpace::World);
     system.Emit(1);
     Run(system, 0.5f);
     // Fallen about 10 / 2 * 0.5^2 = 1.25 units (stepped, so a little more).
     EXPECT_NEAR(system.Bounds().Center().y, -1.25f, 0.05f);
-    EXPECT_NEAR(system.Bounds().Size().x, 1, 1e-4);
+    EXPECT_NEAR(system.Bounds().Size().x, 2 * 0.625f, 1e-3) << "half-way from 1 to 0.25 times the start size";
 }
 
 TEST_F(Effects, TrailKeepsPointsByDistanceAndForgetsThemByAge) {

@@ -132,6 +132,46 @@ TEST_F(RendererTest, PixelPerfectCameraKeepsWholePixels) {
     }
 }
 
+TEST_F(RendererTest, TheCameraDrawsOnlyTheLayersOfItsMask) {
+    auto square = SpriteOf(Pixels({1, 1}, {White}), 1);
+    auto &a = Place(square, {-2, 0, 0}), &b = Place(square, {2, 0, 0});
+    a.GetObject().SetLayer(0);
+    b.GetObject().SetLayer(5);
+    struct Case {
+        uint32_t mask;
+        bool left, right;
+    };
+    for (const Case& c :
+         {Case{~0u, true, true}, Case{1u << 5, false, true}, Case{1u, true, false}, Case{0, false, false}}) {
+        camera->SetCullingMask(c.mask);
+        Draw();
+        EXPECT_EQ(At(16, 32) == Rgb(White), c.left) << c.mask;
+        EXPECT_EQ(At(48, 32) == Rgb(White), c.right) << c.mask;
+    }
+}
+
+TEST_F(RendererTest, ACameraWithATargetDrawsIntoATextureThatSpritesShow) {
+    // A second camera far away sees a red-over-green square on layer 3 and draws it into a
+    // 16x16 texture; the main camera shows that texture as a sprite and never sees layer 3.
+    auto target = Texture::RenderTarget({16, 16}, "display");
+    auto& display = World::Get().CreateObject("Display Camera").AddComponent<Camera>();
+    display.GetObject().SetPosition({100, 0, -10});
+    display.SetOrthographicSize(1);
+    display.SetTargetTexture(target);
+    display.SetCullingMask(1u << 3);
+    display.SetBackgroundColor(Color::Hex(Blue));
+    auto& scene = Place(SpriteOf(Pixels({1, 2}, {Red, Green}), 1), {100, 0, 0});
+    scene.GetObject().SetLayer(3);
+    camera->SetCullingMask(~(1u << 3));
+    camera->GetObject().SetTag("MainCamera");
+    Place(SpriteOf(target, 4), {0, 0, 0});  // 4 units, 32 screen pixels.
+    Draw();
+    EXPECT_EQ(At(32, 40), Rgb(Red)) << "the top of the scene stays on top";
+    EXPECT_EQ(At(32, 24), Rgb(Green));
+    EXPECT_EQ(At(20, 32), Rgb(Blue)) << "the target camera's background";
+    EXPECT_EQ(At(8, 32), Pixel(0, 0, 0, 255)) << "outside the shown texture";
+}
+
 TEST_F(RendererTest, ManySpritesOfSeveralSheetsDrawInOneCall) {
     auto a = SpriteOf(Pixels({2, 2}, {Red, Red, Red, Red}), 16);
     auto b = SpriteOf(Pixels({3, 3}, std::vector<uint32_t>(9, Blue)), 16);

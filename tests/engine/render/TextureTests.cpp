@@ -68,9 +68,13 @@ TEST_F(Files, SheetsReadTheirSidecar) {
     Write("hero.sprites.yaml", R"(image: hero.png
 size: [4, 2]
 pixelsPerUnit: 8
+sprites:
+  idle_0: {rect: [0, 0, 2, 2], pivot: [0.5, 0]}
+  idle_1: {rect: [2, 0, 2, 2], pivot: [0, 1], border: [1, 0, 1, 0]}
 frames:
-  - {name: idle_0, rect: [0, 0, 2, 2], pivot: [0.5, 0]}
-  - {name: idle_1, rect: [2, 0, 2, 2], pivot: [0, 1], border: [1, 0, 1, 0]}
+  idle: [idle_0, idle_1, idle_0]
+  die: [idle_1]
+  blink: [idle_1, idle_0]
 animations:
   idle: {frames: [idle_0, idle_1, idle_0], fps: 4}
   die: {frames: [idle_1], loop: false}
@@ -92,10 +96,13 @@ animations:
     EXPECT_EQ(sheet->Animation("idle")->frames.at(1), sprite.value);
     EXPECT_EQ(sheet->Animation("idle")->fps, 4);
     EXPECT_FALSE(sheet->Animation("die")->loop);
+    ASSERT_TRUE(sheet->Frames("blink")) << "a frame list without an animation entry";
+    EXPECT_EQ(sheet->Frames("blink")->size(), 2u);
+    EXPECT_TRUE(sheet->Animation("blink")->loop);
 
     auto plain = Sprites::Load("hero");
     EXPECT_EQ(plain->name, "idle_0");
-    EXPECT_NE(Sprites::Load("hero#run").error.find("no frame 'run'"), std::string::npos);
+    EXPECT_NE(Sprites::Load("hero#run").error.find("no sprite 'run'"), std::string::npos);
 }
 
 TEST_F(Files, BadSidecarsNameTheirLine) {
@@ -104,13 +111,13 @@ TEST_F(Files, BadSidecarsNameTheirLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"frames:\n  - {name: a, rect: [0, 0, 5, 2]}\n", "outside the image"},
-        {"frames:\n  - {name: a, rect: [0, 0, 2]}\n", "[x, y, w, h]"},
-        {"frames:\n  - {rect: [0, 0, 2, 2]}\n", "needs a name"},
+        {"sprites:\n  a: {rect: [0, 0, 5, 2]}\n", "outside the image"},
+        {"sprites:\n  a: [0, 0, 2]\n", "[x, y, w, h]"},
+        {"sprites:\n  a: {pivot: [0, 0]}\n", "[x, y, w, h]"},
         {"size: [8, 8]\n", "not of the size"},
-        {"frames:\n  - {name: a, rect: [0, 0, 2, 2]}\nanimations:\n  walk: {frames: [a, b]}\n",
-         "no frame 'b'"},
-        {"frames: [\n", ""},
+        {"sprites:\n  a: [0, 0, 2, 2]\nframes:\n  walk: [a, b]\n", "no sprite 'b'"},
+        {"sprites:\n  a: [0, 0, 2, 2]\nanimations:\n  walk: {frames: [c]}\n", "no sprite 'c'"},
+        {"sprites: [\n", ""},
     };
     std::string image = Png("sheet.png");
     for (const Case& c : cases) {

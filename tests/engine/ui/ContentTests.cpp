@@ -35,9 +35,12 @@ TEST_F(UiContentTest, AMenuBuiltFromContentNavigatesAndRunsItsActions) {
     auto* canvas = menu.GetComponent<Canvas>();
     ASSERT_NE(canvas, nullptr);
     auto* status = menu.Find("Status")->GetComponent<Label>();
+    ASSERT_TRUE(status->GetFont());
+    EXPECT_TRUE(status->GetFont()->IsValid()) << "a font asset from content opens its file";
+    EXPECT_NE(status->GetFont(), Font::Default());
 
-    PressKey(SDLK_DOWN);  // Nothing selected yet: the designer's first widget.
-    EXPECT_EQ(EventSystem::Selected(), menu.Find("Panel/Options")->GetComponent<Button>());
+    EXPECT_EQ(EventSystem::Selected(), menu.Find("Panel/Options")->GetComponent<Button>())
+        << "the designer's first widget is selected from the start";
     PressKey(SDLK_DOWN);
     EXPECT_EQ(EventSystem::Selected()->GetObject().Name(), "Options")
         << "Quit cannot be used, so it is skipped";

@@ -174,6 +174,14 @@ TEST_F(LayoutTest, FittedPanelFollowsItsWrappedLabel) {
     Frames(1);
     Rect oneLine = panel.GetComponent<RectTransform>()->CanvasRect();
     EXPECT_NEAR(oneLine.size.x, label.PreferredWidth() + 16, 0.5f);
+    // A box fitted to one line holds it on every screen, whatever the glyphs round to there.
+    for (glm::ivec2 size :
+         {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2400, 1080), glm::ivec2(1920, 1080)}) {
+        SetScreen(size);
+        Frames(1);
+        canvas.BuildDrawList();
+        EXPECT_EQ(label.CurrentLayout().lineCount, 1) << size.x << "x" << size.y;
+    }
 
     auto& element = panel.AddComponent<LayoutElement>();
     element.SetPreferredWidth(400);

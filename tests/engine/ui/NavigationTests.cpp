@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/ScrollView.h"
@@ -185,7 +186,7 @@ TEST_F(NavigationTest, ModalPanelTakesNavigationWhileOpen) {
     auto& modal = panel.AddComponent<Modal>();
     modal.OnCancel().Add(&modal, &Modal::Close);
     Button& yes = MakeButton(panel, "Yes", {-150, 0});
-    Button& no = MakeButton(panel, "No", {150, 0});
+    MakeButton(panel, "No", {150, 0});
     int yesClicks = 0;
     yes.OnClick().Add([&] { ++yesClicks; });
 
@@ -207,7 +208,6 @@ TEST_F(NavigationTest, ModalPanelTakesNavigationWhileOpen) {
     EXPECT_FALSE(panel.ActiveSelf());
     EXPECT_EQ(cancels, 0) << "cancel went to the panel, not the screen";
     EXPECT_EQ(Selected(), "Options") << "closing hands the selection back";
-    (void)no;
 }
 
 TEST_F(NavigationTest, ListScrollsToKeepTheSelectionInView) {
@@ -287,4 +287,40 @@ TEST_F(NavigationTest, SliderTakesLeftAndRightAndFollowsTheDrag) {
     EXPECT_EQ(slider.Value(), 10);
     slider.SetValueWithoutNotify(1);
     EXPECT_EQ(heard.back(), 10) << "setting without notifying tells nobody";
+}
+
+TEST_F(NavigationTest, AWorldSpaceCanvasIsPressedThroughTheCamera) {
+    auto& camera = World::Get().CreateObject("Camera").AddComponent<Camera>();
+    Canvas& tablet = MakeCanvas();
+    tablet.SetRenderMode(RenderMode::WorldSpace);
+    tablet.SetSortOrder(5);  // In front of the screen menu for the pointer's search.
+    tablet.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+    tablet.GetObject().SetPosition({2, 1, 0});
+    tablet.GetObject().SetLocalScale({0.01f, 0.01f, 1});
+    Button& sign = MakeButton(tablet.GetObject(), "Sign", {100, 0}, {100, 100});
+    int presses = 0;
+    sign.OnClick().Add([&] { ++presses; });
+    Frames(1);
+    Rect world = sign.Rect()->ScreenRect();
+    EXPECT_NEAR(world.Center().x, 3, 1e-4) << "100 canvas units right of the middle";
+    glm::vec3 pixel = camera.WorldToScreen(glm::vec3(world.Center(), 0));
+    Click(int(pixel.x), int(float(screen.y) - pixel.y));
+    EXPECT_EQ(presses, 1);
+    glm::vec3 beside = camera.WorldToScreen(glm::vec3(world.Max().x + 0.5f, world.Center().y, 0));
+    Click(int(beside.x), int(float(screen.y) - beside.y));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(NavigationTest, NavigationFollowsTheCanvasSelectedInto) {
+    Canvas& overlay = MakeCanvas();
+    overlay.SetSortOrder(-1);  // Behind the menu, so only selecting into it can send keys there.
+    Button& first = MakeButton(overlay.GetObject(), "First", {0, 100});
+    MakeButton(overlay.GetObject(), "Second", {0, -100});
+    buttons["Play"]->Select();
+    PressKey(SDLK_DOWN);
+    EXPECT_EQ(Selected(), "Options");
+    overlay.SetSelected(&first);
+    PressKey(SDLK_DOWN);
+    EXPECT_EQ(Selected(), "Second");
+    EXPECT_EQ(canvas->Selected(), buttons["Options"]) << "the menu keeps its own selection";
 }

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
+#include "engine/render/text/WorldText.h"
 
 using namespace Engine;
 
@@ -42,6 +43,7 @@ TEST_F(TextTest, LiteralLabelsShowMarkupAsTyped) {
         {"a <blink>b</blink> c", "a <blink>b</blink> c"},  // Unknown tags stay.
         {"x < y > z </b>", "x < y > z </b>"},              // A stray closing tag stays.
         {"<color=#12345>bad</color>", "<color=#12345>bad</color>"},
+        {"1 <lt>b> 2", "1 <b> 2"},
         {"caf\xC3\xA9 \xE6\x97\xA5", "caf\xC3\xA9 \xE6\x97\xA5"},
     };
     SetScreen({1920, 1080});
@@ -55,6 +57,19 @@ TEST_F(TextTest, LiteralLabelsShowMarkupAsTyped) {
         EXPECT_EQ(Shown(canvas.BuildDrawList()), WithoutSpaces(c.rich));
         label.SetLiteral(true);
         EXPECT_EQ(Shown(canvas.BuildDrawList()), WithoutSpaces(c.text));
+    }
+}
+
+TEST_F(TextTest, EscapedTextShowsAsTypedInsideMarkup) {
+    TextSettings s = Settings(0);
+    for (const char* stranger : {"<b>Mal</b>", "<lt>", "a<color=#ff0000>b", "<<>>", "plain"}) {
+        std::string line = "<b>Damaged by</b> " + EscapeMarkup(stranger);
+        std::u32string shown;
+        for (const StyledChar& c : ParseMarkup(line, s)) shown.push_back(c.codepoint);
+        EXPECT_EQ(shown, DecodeUtf8(std::string("Damaged by ") + stranger));
+        auto chars = ParseMarkup(line, s);
+        EXPECT_FALSE(chars.back().bold) << stranger;
+        EXPECT_EQ(chars.back().color, s.color) << stranger;
     }
 }
 
@@ -162,4 +177,40 @@ TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFits) {
     };
     EXPECT_TRUE(fits(size));
     EXPECT_FALSE(fits(size + 1));
+}
+
+TEST_F(TextTest, OutlinesRimEveryGlyphBeneathTheText) {
+    SetScreen({1920, 1080});
+    Canvas& canvas = MakeCanvas();
+    auto& object = MakeRect(canvas.GetObject(), "label", {0.5f, 0.5f}, {0, 0}, {400, 100});
+    auto& label = object.AddComponent<Label>();
+    label.SetText("Hi");
+    const Color rim{0, 0, 0, 1};
+    label.SetOutline(rim, 2);
+    const UiDrawList& drawn = canvas.BuildDrawList();
+    glm::vec2 glyphLo(1e9f), glyphHi(-1e9f), rimLo(1e9f), rimHi(-1e9f);
+    int glyphs = 0, rims = 0;
+    bool rimAfterGlyph = false;
+    for (const UiQuad& q : drawn) {
+        bool isRim = q.glyph == 0 && q.quad.color == rim;
+        (isRim ? rims : glyphs) += 1;
+        rimAfterGlyph |= isRim && glyphs > 0;
+        glm::vec2& lo = isRim ? rimLo : glyphLo;
+        glm::vec2& hi = isRim ? rimHi : glyphHi;
+        lo = glm::min(lo, q.quad.corners[0]);
+        hi = glm::max(hi, q.quad.corners[2]);
+    }
+    EXPECT_EQ(glyphs, 2);
+    EXPECT_EQ(rims, 16) << "eight copies of each glyph";
+    EXPECT_FALSE(rimAfterGlyph) << "no rim is drawn over a glyph";
+    EXPECT_NEAR(glyphLo.x - rimLo.x, 2, 1e-3);
+    EXPECT_NEAR(rimHi.y - glyphHi.y, 2, 1e-3);
+
+    auto& popup = World::Get().CreateObject("Popup").AddComponent<WorldText>();
+    popup.SetText("42");
+    popup.SetOutline(rim, 0.05f);
+    auto quads = popup.BuildQuads();
+    ASSERT_EQ(quads.size(), 18u);
+    EXPECT_EQ(quads[15].color, rim);
+    EXPECT_EQ(quads[16].color, popup.GetColor()) << "the glyphs come last, over their rims";
 }

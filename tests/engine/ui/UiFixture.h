@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 
 /// A scene with a screen of a chosen size, SDL events delivered as the window would, and
-/// helpers that build interface objects in code.
+/// short ways to build interface objects in code.
 struct UiTest : ::testing::Test {
     glm::ivec2 screen{1280, 720};
 

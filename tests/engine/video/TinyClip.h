@@ -11,7 +11,7 @@ struct Rgb {
     int r, g, b;
 };
 
-struct TinyClipSpec {
+struct TinyClipFrames {
     int width = 60, height = 40;  ///< The picture; the coded frame is padded to multiples of 16.
     int fps = 10;
     std::vector<Rgb> frames;
@@ -24,17 +24,17 @@ inline void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
     out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
-inline std::vector<uint8_t> EncodeTinyClip(const TinyClipSpec& spec) {
+inline std::vector<uint8_t> EncodeTinyClip(const TinyClipFrames& clip) {
     th_info info;
     th_info_init(&info);
     // The picture sits off the coded frame's corner, as the decoder must crop it.
-    info.frame_width = uint32_t((spec.width + PictureLeft + 15) & ~15);
-    info.frame_height = uint32_t((spec.height + PictureTop + 15) & ~15);
-    info.pic_width = uint32_t(spec.width);
-    info.pic_height = uint32_t(spec.height);
+    info.frame_width = uint32_t((clip.width + PictureLeft + 15) & ~15);
+    info.frame_height = uint32_t((clip.height + PictureTop + 15) & ~15);
+    info.pic_width = uint32_t(clip.width);
+    info.pic_height = uint32_t(clip.height);
     info.pic_x = PictureLeft;
     info.pic_y = PictureTop;
-    info.fps_numerator = uint32_t(spec.fps);
+    info.fps_numerator = uint32_t(clip.fps);
     info.fps_denominator = 1;
     info.pixel_fmt = TH_PF_420;
     info.quality = 63;
@@ -53,8 +53,8 @@ inline std::vector<uint8_t> EncodeTinyClip(const TinyClipSpec& spec) {
     std::vector<uint8_t> planes[3] = {std::vector<uint8_t>(size_t(w * h)),
                                       std::vector<uint8_t>(size_t(w * h / 4)),
                                       std::vector<uint8_t>(size_t(w * h / 4))};
-    for (size_t i = 0; i < spec.frames.size(); ++i) {
-        auto [r, g, b] = spec.frames[i];
+    for (size_t i = 0; i < clip.frames.size(); ++i) {
+        auto [r, g, b] = clip.frames[i];
         // Rec. 601, video range.
         int y = int(std::lround(16 + (65.738 * r + 129.057 * g + 25.064 * b) / 256));
         int cb = int(std::lround(128 + (-37.945 * r - 74.494 * g + 112.439 * b) / 256));
@@ -70,7 +70,7 @@ inline std::vector<uint8_t> EncodeTinyClip(const TinyClipSpec& spec) {
             buffer[p].data = planes[p].data();
         }
         th_encode_ycbcr_in(encoder, buffer);
-        while (th_encode_packetout(encoder, i + 1 == spec.frames.size(), &packet) > 0)
+        while (th_encode_packetout(encoder, i + 1 == clip.frames.size(), &packet) > 0)
             ogg_stream_packetin(&stream, &packet);
         while (ogg_stream_pageout(&stream, &page)) AppendPage(out, page);
     }

@@ -89,8 +89,6 @@ TEST_F(EffectsTest, TwelvePopupsShowAndTenStayIdle) {
     EXPECT_EQ(ActiveCount<ScoreEffectObject>(), 12);
     EXPECT_EQ(LabelOf(*popups[3]).Text(), "103");
     EXPECT_EQ(LabelOf(*popups[3]).GetColor(), (Engine::Color{1, 1, 1, 1}));
-    EXPECT_TRUE(popups[3]->Critical());
-    EXPECT_EQ(popups[5]->Rank(), 2);
     EXPECT_EQ(popups[0]->Alpha(), 1);
 
     World::Get().Frame();

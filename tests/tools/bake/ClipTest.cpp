@@ -71,11 +71,18 @@ class ClipTest : public BakeFixture {};
 
 TEST_F(ClipTest, EncodesEveryFrameAtItsSizeAndRepeatsExactly) {
     // A white fill fading to black: the first frame is bright, the clip is 0.5 s at 12 frames a second.
-    std::string path = Write("content/video/c.clip.yaml",
-                             "size: [64, 40]\nfps: 12\nseconds: 0.5\nlayers:\n"
-                             "  - fill: {color: \"#ffffff\", opacity: [[0, 1], [0.5, 0]]}\n"
-                             "  - embers: {count: 4, seed: 2}\n");
+    std::string path =
+        Write("content/video/c.clip.yaml",
+              "size: [64, 40]\nfps: 12\nseconds: 0.5\nlayers:\n"
+              "  - fill: {color: \"#ffffff\", opacity: [[0, 1], [0.5, 0]]}\n"
+              "  - embers: {count: 4, seed: 2}\n"
+              "  - pixels: art/dot\n    animation: spin\n    scale: 2\n    x: [[0, -8], [0.5, 70]]\n");
+    Write("content/art/dot.pixels.yaml",
+          "size: [1, 1]\nframes:\n  a: r\n  b: b\nanimations:\n  spin: {frames: [a, b], fps: 4}\n");
     ClipResult first = BakeClip(path, Content(), Path("scratch"));
+    // A clip is rebaked when a figure it draws, or the palette, changes.
+    EXPECT_THAT(first.inputs, ::testing::IsSupersetOf({path, Content() + "/art/dot.pixels.yaml",
+                                                       Content() + "/art/palette.yaml"}));
     Decoded decoded = Decode(first.ogv);
     EXPECT_EQ(decoded.width, 64);
     EXPECT_EQ(decoded.height, 40);
@@ -113,8 +120,12 @@ TEST_F(ClipTest, BakerSkipsWhatIsUpToDateAndReportsBrokenSources) {
     auto later = std::filesystem::last_write_time(Baked() + "/art/a.png") + std::chrono::seconds(5);
     std::filesystem::last_write_time(Content() + "/art/palette.yaml", later);
     Write("content/art/broken.pixels.yaml", "size: [1, 1]\nframes:\n  a: Q\n");
+    // A deleted source takes its baked files with it.
+    std::filesystem::remove(Content() + "/audio/s.sfx.yaml");
     report = BakeAll(options);
     EXPECT_EQ(report.baked, 1);
+    EXPECT_EQ(report.removed, 1);
+    EXPECT_FALSE(std::filesystem::exists(Baked() + "/audio/s.wav"));
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_THAT(report.errors[0], ::testing::HasSubstr("broken.pixels.yaml"));
 }

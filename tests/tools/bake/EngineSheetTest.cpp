@@ -31,15 +31,19 @@ TEST_F(EngineSheetTest, BakedSheetsLoadWithTheirSpritesAndFrameLists) {
     EXPECT_EQ(b->pixels.size, glm::vec2(6, 6));
     EXPECT_EQ(b->pivot, glm::vec2(0.5f, 1.0f / 6));
     EXPECT_EQ(b->pixelsPerUnit, 16);
-    ASSERT_TRUE(sheet->Animation("walk"));
-    EXPECT_EQ(sheet->Animation("walk")->frames.size(), 3u);
-    EXPECT_EQ(sheet->Animation("walk")->frames.at(1), b);
+    const Engine::SpriteAnimation* walk = sheet->Animation("walk");
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->frames.size(), 3u);
+    EXPECT_EQ(walk->frames.at(1), b);
+    EXPECT_EQ(walk->fps, 6);
+    EXPECT_TRUE(walk->loop);
 
     auto box = Engine::SpriteSheet::Load(Baked() + "/art/ui/box.png");
     ASSERT_TRUE(box) << box.error;
     ASSERT_TRUE(box->Find("box"));
     EXPECT_EQ(box->Find("box")->pixels.size, glm::vec2(20, 12));
     EXPECT_EQ(box->Find("box")->pivot, glm::vec2(0, 1));
+    EXPECT_EQ(box->Find("box")->border, glm::vec4(2, 2, 2, 2));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 constexpr size_t LongestTag = 32;
+constexpr std::string_view EscapedBracket = "lt";
 
 struct NamedColor {
     std::string_view name;
@@ -138,6 +139,18 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
+std::string EscapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<lt>";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::vector<StyledChar> ParseMarkup(std::string_view text, const TextSettings& settings) {
     std::u32string chars = DecodeUtf8(text);
     std::vector<StyledChar> out;
@@ -158,6 +171,11 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, const TextSettings& s
             size_t close = chars.find(U'>', i + 1);
             if (close != std::u32string::npos && close - i - 1 <= LongestTag) {
                 std::string tag = EncodeUtf8(std::u32string_view(chars).substr(i + 1, close - i - 1));
+                if (tag == EscapedBracket) {
+                    out.push_back(current(U'<'));
+                    i = close;
+                    continue;
+                }
                 if (styles.Apply(tag, settings.size)) {
                     i = close;
                     continue;

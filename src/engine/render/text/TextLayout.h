@@ -49,9 +49,11 @@ struct StyledChar {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 /// The characters of a text with their styles: markup tags <b>, <color=#rrggbb[aa]> and
-/// <size=n> (and their closing tags) are read unless the settings are literal. A tag that is not
-/// understood stays in the text as typed.
+/// <size=n> (and their closing tags) are read unless the settings are literal; <lt> stands for a
+/// '<' that starts no tag. A tag that is not understood stays in the text as typed.
 std::vector<StyledChar> ParseMarkup(std::string_view text, const TextSettings& settings);
+/// A text from a player or a server made safe to join into markup: it shows exactly as typed.
+std::string EscapeMarkup(std::string_view text);
 
 /// One placed character. Spaces are placed too (with an empty picture) so that a caret can
 /// find its place.
@@ -65,6 +67,10 @@ struct PlacedGlyph {
     float penX = 0;     ///< Where the pen stood before the character, in layout units.
     float advance = 0;  ///< In layout units.
 };
+
+/// Directions of the copies that draw a text's outline, one outline width away.
+inline constexpr glm::vec2 OutlineOffsets[8] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                                {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 /// Text broken into lines and placed in its box.
 struct TextLayout {

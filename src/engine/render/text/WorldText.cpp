@@ -21,22 +21,28 @@ std::vector<DrawQuad> WorldText::BuildQuads() {
     glm::vec2 origin = -box * glm::vec2(column * 0.5f, 1 - row * 0.5f);
     glm::mat4 transform = GetObject().LocalToWorld();
     std::vector<DrawQuad> quads;
-    for (const PlacedGlyph& g : _layout.glyphs) {
-        if (g.uv.size.x <= 0) continue;
-        DrawQuad q;
-        q.texture = &Font::AtlasTexture();
-        glm::vec2 lo = origin + g.rect.min, hi = lo + g.rect.size;
-        glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-        for (int i = 0; i < 4; ++i) q.corners[i] = glm::vec2(transform * glm::vec4(corners[i], 0, 1));
-        q.uv[0] = {g.uv.min.x, g.uv.Max().y};
-        q.uv[1] = g.uv.Max();
-        q.uv[2] = {g.uv.Max().x, g.uv.min.y};
-        q.uv[3] = g.uv.min;
-        q.color = g.color;
-        q.sortingLayer = _sortingLayer.Position();
-        q.order = _order;
-        quads.push_back(q);
-    }
+    bool outlined = _outlineWidth > 0 && _outlineColor.a > 0;
+    Color rim = _outlineColor;
+    rim.a *= _color.a;
+    // Rims first (all eight copies of every glyph), then the glyphs over them.
+    for (int pass = outlined ? 0 : 8; pass <= 8; ++pass)
+        for (const PlacedGlyph& g : _layout.glyphs) {
+            if (g.uv.size.x <= 0) continue;
+            DrawQuad q;
+            q.texture = &Font::AtlasTexture();
+            glm::vec2 shift = pass < 8 ? OutlineOffsets[pass] * _outlineWidth : glm::vec2(0);
+            glm::vec2 lo = origin + g.rect.min + shift, hi = lo + g.rect.size;
+            glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+            for (int i = 0; i < 4; ++i) q.corners[i] = glm::vec2(transform * glm::vec4(corners[i], 0, 1));
+            q.uv[0] = {g.uv.min.x, g.uv.Max().y};
+            q.uv[1] = g.uv.Max();
+            q.uv[2] = {g.uv.Max().x, g.uv.min.y};
+            q.uv[3] = g.uv.min;
+            q.color = pass < 8 ? rim : g.color;
+            q.sortingLayer = _sortingLayer.Position();
+            q.order = _order;
+            quads.push_back(q);
+        }
     return quads;
 }
 

@@ -25,6 +25,8 @@ public:
     void SetAlignment(TextAlign alignment) { _alignment = alignment; }
     bool Literal() const { return _literal; }
     void SetLiteral(bool literal) { _literal = literal; }
+    /// A rim of `width` world units around every glyph, so that the text reads over any ground.
+    void SetOutline(Color color, float width) { _outlineColor = color, _outlineWidth = width; }
 
     /// This frame's quads in world space.
     std::vector<DrawQuad> BuildQuads();
@@ -42,6 +44,8 @@ private:
     bool _literal = false;
     float _wrapWidth = 0;       ///< World units; 0 keeps each line whole.
     float _pixelsPerUnit = 64;  ///< Glyph resolution per world unit.
+    Color _outlineColor{0, 0, 0, 1};
+    float _outlineWidth = 0;
     TextLayout _layout;
 };
 
