@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/Schema.h"
+#include "game/avatar/AvatarTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
     RegisterRunDataTypes();
+    RegisterAvatarTypes();
 }
 
 }  // namespace Morvanthel
