@@ -16,8 +16,8 @@ void RegisterGameTypes() {
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
     RegisterRunDataTypes();
-    RegisterActorTypes();
     RegisterAvatarTypes();
+    RegisterActorTypes();
 }
 
 }  // namespace Morvanthel
