@@ -273,19 +273,23 @@ Sheet BakePixels(const std::string& path, const std::string& contentRoot, const 
 }
 
 std::string Sheet::Describe(const std::string& imageName) const {
-    std::string out = fmt::format("image: {}\nsize: [{}, {}]\npixelsPerUnit: {}\nframes:\n", imageName,
+    std::string out = fmt::format("image: {}\nsize: [{}, {}]\npixelsPerUnit: {}\nsprites:\n", imageName,
                                   image.width, image.height, kPixelsPerUnit);
     for (const auto& f : frames) {
-        out += fmt::format("  - {{name: {}, rect: [{}, {}, {}, {}], pivot: [{}, {}]}}\n", f.name, f.x, f.y,
-                           f.w, f.h, Number(f.pivotX), Number(f.pivotY));
+        out += fmt::format("  {}: {{rect: [{}, {}, {}, {}], pivot: [{}, {}]}}\n", f.name, f.x, f.y, f.w, f.h,
+                           Number(f.pivotX), Number(f.pivotY));
     }
-    out += animations.empty() ? "animations: {}\n" : "animations:\n";
+    // `frames` lists each animation's sprites; `animations` adds their speed and looping.
+    std::string lists, timed;
     for (const auto& a : animations) {
         std::string list;
         for (const auto& f : a.frames) list += (list.empty() ? "" : ", ") + f;
-        out +=
+        lists += fmt::format("  {}: [{}]\n", a.name, list);
+        timed +=
             fmt::format("  {}: {{frames: [{}], fps: {}, loop: {}}}\n", a.name, list, Number(a.fps), a.loop);
     }
+    out +=
+        animations.empty() ? "frames: {}\nanimations: {}\n" : "frames:\n" + lists + "animations:\n" + timed;
     return out;
 }
 

@@ -59,15 +59,15 @@ SvgResult BakeSvg(const std::string& svgPath, const std::string& imageName, cons
     std::string name = std::filesystem::path(imageName).stem().string();
     SvgResult result;
     result.png = EncodePng(image);
-    result.sprites = fmt::format("image: {}\nsize: [{}, {}]\npixelsPerUnit: {}\nframes:\n", imageName,
+    result.sprites = fmt::format("image: {}\nsize: [{}, {}]\npixelsPerUnit: {}\nsprites:\n", imageName,
                                  image.width, image.height, ppu);
-    result.sprites += fmt::format("  - {{name: {}, rect: [0, 0, {}, {}], pivot: [{}, {}]", name, image.width,
+    result.sprites += fmt::format("  {}: {{rect: [0, 0, {}, {}], pivot: [{}, {}]", name, image.width,
                                   image.height, pivotX, pivotY);
     if (YAML::Node border = options["border"]) {
         result.sprites += fmt::format(", border: [{}, {}, {}, {}]", border[0].as<int>(), border[1].as<int>(),
                                       border[2].as<int>(), border[3].as<int>());
     }
-    result.sprites += "}\nanimations: {}\n";
+    result.sprites += "}\nframes: {}\nanimations: {}\n";
     return result;
 }
 

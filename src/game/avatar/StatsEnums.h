@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -103,8 +104,8 @@ enum class DamageType : int {
     Summon = 6,
 };
 
-/// The enumerator's name ("ProjectileDamage"), or an empty text for a number without one.
-std::string_view StatName(StatNames stat);
+/// The enumerator's name ("ProjectileDamage"); a number without a name reads as the number.
+std::string StatName(StatNames stat);
 
 }  // namespace Morvanthel
 

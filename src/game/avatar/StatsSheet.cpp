@@ -185,10 +185,10 @@ void GunData::Describe(Engine::Schema<GunData>& type) {
         .Field("_baseProjectileSize", &G::_baseProjectileSize);
 }
 
-std::string_view StatName(StatNames stat) {
+std::string StatName(StatNames stat) {
     for (auto& [name, value] : Engine::EnumNames<StatNames>::Names())
-        if (value == int(stat)) return name;
-    return {};
+        if (value == int(stat)) return std::string(name);
+    return fmt::format("{}", int(stat));
 }
 
 }  // namespace Morvanthel

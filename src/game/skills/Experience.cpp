@@ -2,6 +2,7 @@
 
 #include "engine/data/Numbers.h"
 #include "game/avatar/Stats.h"
+#include "game/skills/XpOrb.h"
 
 namespace Morvanthel {
 namespace {
@@ -32,6 +33,12 @@ int Experience::XpTarget(int level) {
     for (auto& band : TargetBands)
         if (level >= band.fromLevel) return Engine::RoundHalfEven(double(level) * band.perLevel);
     return Engine::RoundHalfEven(double(level) * TargetBands[std::size(TargetBands) - 1].perLevel);
+}
+
+Experience::OrbOutcome Experience::AddOrb(XpOrb& orb, const Stats& stats, GameMode mode) {
+    if (orb.IsTaken) return OrbOutcome::Ignored;
+    orb.Kill();
+    return Add(XpGain(stats.XpMultiplier(), mode)) ? OrbOutcome::LevelUp : OrbOutcome::Gained;
 }
 
 void Experience::Reset() {

@@ -4,6 +4,7 @@
 namespace Morvanthel {
 
 class Stats;
+class XpOrb;
 
 /// The avatar's experience bar: what an orb is worth, what each level needs, and the level-up
 /// arithmetic. Experience beyond a level's target is lost, so one orb never gives two levels.
@@ -18,6 +19,11 @@ public:
     static int XpGain(float xpMultiplier, GameMode mode);
     /// The bar of a level, read after the level has been raised.
     static int XpTarget(int level);
+
+    enum class OrbOutcome { Ignored, Gained, LevelUp };
+    /// An orb the avatar touched: one already taken gives nothing; otherwise it goes back to its
+    /// pool and its experience is added. `LevelUp` says that the bar is full and `LevelUp` is due.
+    OrbOutcome AddOrb(XpOrb& orb, const Stats& stats, GameMode mode);
 
     /// Level 1, an empty bar of `FirstTarget`.
     void Reset();

@@ -6,7 +6,9 @@
 #include "game/inventory/InventoryMenu.h"
 #include "game/inventory/RewardObject.h"
 #include "game/saving/MorvanthelSaveData.h"
+#include "game/skills/PickupSkill.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/XpOrb.h"
 
 namespace Morvanthel {
 
@@ -21,6 +23,8 @@ void RegisterRunDataTypes() {
     TypeRegistry::Record<StatMultiplier>("StatMultiplier");
     TypeRegistry::Record<StatAddition>("StatAddition");
     TypeRegistry::Component<SkillManager>("SkillManager");
+    TypeRegistry::Component<XpOrb>("XpOrb");
+    TypeRegistry::Component<PickupSkill>("PickupSkill");
 
     TypeRegistry::Asset<Halvo::Inventory::InventoryItem>("InventoryItem");
     TypeRegistry::Record<Halvo::Inventory::InventorySlot>("InventorySlot");

@@ -116,7 +116,11 @@ void SkillManager::CloseScreen() {
 }
 
 void SkillManager::Update() {
-    if (!_showing && !_queue.empty() && !Core::PauseManager::Pause) ShowNext();
+    if (Core::PauseManager::Pause) return;
+    if (_showing)
+        Core::PauseManager::SetPause(true);  // a screen holds the pause until it is left
+    else if (!_queue.empty())
+        ShowNext();
 }
 
 }  // namespace Morvanthel

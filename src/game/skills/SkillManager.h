@@ -69,7 +69,8 @@ public:
 
 protected:
     void Awake() override;
-    /// Shows a waiting screen once the pause that held it back is over.
+    /// Shows a waiting screen once the pause that held it back is over, and keeps the pause set
+    /// while a screen is up.
     void Update() override;
 
 private:

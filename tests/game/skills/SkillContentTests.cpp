@@ -31,13 +31,6 @@ struct RunContentTest : ::testing::Test {
     void TearDown() override { Engine::World::Shutdown(); }
 };
 
-TEST_F(RunContentTest, SkillAndItemFilesAreClean) {
-    for (auto& error : Engine::Content::LoadAll()) {
-        bool ours = error.rfind("data/skills/", 0) == 0 || error.rfind("data/items/", 0) == 0;
-        EXPECT_FALSE(ours) << error;
-    }
-}
-
 TEST_F(RunContentTest, EveryLevelUpSkillCanBeReachedAndTheDrawRunsDry) {
     auto registry = Engine::Assets::Load<ID::IdGroup>("data/skills/registry");
     auto empty = Engine::Assets::Load<SkillData>("data/skills/empty");

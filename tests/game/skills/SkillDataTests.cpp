@@ -9,12 +9,14 @@ using namespace Morvanthel;
 TEST(SkillDataTest, DescriptionListsMultipliersThenAdditionsWithDrawbacksInRed) {
     auto skill = SkillFixture::Make(1, 1);
     skill->SetDescription("Sharper shots.");
-    skill->Set(
-        "Edge", SpecialSkills::None,
-        {{StatNames::ProjectileDamage, 0.1f, false},
-         {StatNames::Speed, -0.25f, true},
-         {StatNames::XpGain, 0, false}},
-        {{StatNames::Hp, 2, false}, {StatNames::ProjectilePiercing, -1, true}, {StatNames::Zoom, 0, false}});
+    skill->Set("Edge", SpecialSkills::None,
+               {{StatNames::ProjectileDamage, 0.1f, false},
+                {StatNames::Speed, -0.25f, true},
+                {StatNames::XpGain, 0, false}},
+               {{StatNames::Hp, 2, false},
+                {StatNames::ProjectilePiercing, -1, true},
+                {StatNames::Zoom, 0, false},
+                {StatNames(57), 1, false}});
     EXPECT_EQ(skill->Description(),
               "Sharper shots.\n"
               "ProjectileDamage: +10.00 %\n"
@@ -22,7 +24,8 @@ TEST(SkillDataTest, DescriptionListsMultipliersThenAdditionsWithDrawbacksInRed) 
               "XpGain: 0.00 %\n"
               "Hp: +2\n"
               "<color=red>ProjectilePiercing: -1\n</color>"
-              "Zoom: 0\n");
+              "Zoom: 0\n"
+              "57: +1\n");
     skill->SetHideSkillRank(true);
     EXPECT_EQ(skill->Description(), "Sharper shots.\n");
 

@@ -156,6 +156,10 @@ TEST_F(SkillManagerTest, AScreenArrivingDuringThePauseMenuShowsAfterIt) {
     Engine::World::Get().Frame();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(Core::PauseManager::Pause);
+    Core::PauseManager::SetPause(false);  // a stray toggle while the cards are up
+    Engine::World::Get().Frame();
+    EXPECT_TRUE(Core::PauseManager::Pause) << "the screen holds the pause";
+    EXPECT_EQ(shown, 1);
     manager->CloseScreen();
     EXPECT_FALSE(Core::PauseManager::Pause);
 }

@@ -41,8 +41,9 @@ TEST_F(PixelSheetTest, OutlinesFiguresAndLaysFramesOutWithPivots) {
     EXPECT_FLOAT_EQ(sheet.frames[0].pivotX, 2.5f / 5);
     EXPECT_FLOAT_EQ(sheet.frames[0].pivotY, 1.0f / 5);
     EXPECT_THAT(sheet.Describe("dot.png"),
-                ::testing::HasSubstr("frames:\n  - {name: a, rect: [0, 0, 5, 5], pivot: [0.5, 0.2]}\n"
-                                     "  - {name: b, rect: [5, 0, 5, 5], pivot: [0.5, 0.2]}\n"
+                ::testing::HasSubstr("sprites:\n  a: {rect: [0, 0, 5, 5], pivot: [0.5, 0.2]}\n"
+                                     "  b: {rect: [5, 0, 5, 5], pivot: [0.5, 0.2]}\n"
+                                     "frames:\n  blink: [a, b]\n"
                                      "animations:\n  blink: {frames: [a, b], fps: 5, loop: true}\n"));
 }
 
