@@ -420,26 +420,6 @@ void Player::OnFire() {
     Shake(ShotShakeSeconds, ShotShakeIntensity);
 }
 
-void Player::Die() {
-    _gameState = GameState::Dead;
-    PlayEffect(_deathData);
-    if (Engine::Animator* anim = _anim.Get()) anim->SetTrigger("Die");
-    if (Engine::AudioSource* sound = _deathSfx.Get()) sound->Play();
-    if (Engine::AudioSource* music = _bgm.Get()) music->Stop();
-    IsDead = true;
-    if (RunServices* run = RunServices::Current()) run->AvatarDied();
-}
-
-void Player::Pause(bool started) {
-    if (!started) return;
-    bool pause = !Core::PauseManager::Pause;
-    Core::PauseManager::SetPause(pause);
-    if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
-    if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
-    SetCursor();
-    if (!Core::PauseManager::Pause) Engine::Time::SetTimeScale(ResumeTimeScale);
-}
-
 void Player::AddXp(XpOrb& orb) {
     if (orb.IsTaken) return;
     orb.Kill();
