@@ -247,6 +247,15 @@ void Canvas::DrawHighlight(UiDrawContext& context) const {
     context.AddRect({{hi.x - w, lo.y + w}, {w, hi.y - lo.y - 2 * w}}, _highlightColor);
 }
 
+void Canvas::Start() {
+    // A designer's first widget is selected from the start, so that the first press uses it.
+    if (!Selected())
+        if (Selectable* first = _firstSelected.Get()) {
+            auto reachable = Selectables();
+            if (std::find(reachable.begin(), reachable.end(), first) != reachable.end()) SetSelected(first);
+        }
+}
+
 void Canvas::Update() {
     SettleModal();
     EventSystem::Tick();

@@ -88,6 +88,7 @@ private:
     friend class Modal;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void Draw(Renderer& renderer);
@@ -104,7 +105,7 @@ private:
     float _match = 0.5f;
     float _scaleFactor = 1;  ///< For ConstantPixelSize.
     int _sortOrder = 0;
-    Ref<Selectable> _firstSelected;
+    Ref<Selectable> _firstSelected;  ///< Selected when the canvas starts, and by the first move.
     bool _showHighlight = true;
     Color _highlightColor{1, 0.82f, 0.3f, 1};
     float _highlightWidth = 4;  ///< Canvas units of the frame around the selected widget.

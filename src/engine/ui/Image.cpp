@@ -65,12 +65,14 @@ void Image::Draw(const UiDrawContext& context, Engine::Rect area) {
         }
         case Kind::Sliced: {
             // Columns and rows of the nine parts, in canvas units and in texture fractions.
-            glm::vec2 lo = glm::vec2(_border.x, _border.y) / _pixelsPerUnit;
-            glm::vec2 hi = glm::vec2(_border.z, _border.w) / _pixelsPerUnit;
+            // The image's own border, else the one its sprite sheet gives.
+            glm::vec4 border = _border != glm::vec4(0) ? _border : _sprite->border;
+            glm::vec2 lo = glm::vec2(border.x, border.y) / _pixelsPerUnit;
+            glm::vec2 hi = glm::vec2(border.z, border.w) / _pixelsPerUnit;
             float xs[4] = {area.min.x, area.min.x + lo.x, area.Max().x - hi.x, area.Max().x};
             float ys[4] = {area.min.y, area.min.y + lo.y, area.Max().y - hi.y, area.Max().y};
-            glm::vec2 uvLo = glm::vec2(_border.x, _border.w) / textureSize;  // uv rows run from the top.
-            glm::vec2 uvHi = glm::vec2(_border.z, _border.y) / textureSize;
+            glm::vec2 uvLo = glm::vec2(border.x, border.w) / textureSize;  // uv rows run from the top.
+            glm::vec2 uvHi = glm::vec2(border.z, border.y) / textureSize;
             float us[4] = {uv.min.x, uv.min.x + uvLo.x, uv.Max().x - uvHi.x, uv.Max().x};
             float vs[4] = {uv.Max().y, uv.Max().y - uvHi.y, uv.min.y + uvLo.y, uv.min.y};
             for (int row = 0; row < 3; ++row)

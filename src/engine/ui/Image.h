@@ -28,7 +28,7 @@ public:
 private:
     std::shared_ptr<Sprite> _sprite;
     Kind _kind = Kind::Simple;
-    glm::vec4 _border{0};      ///< Sliced: left, bottom, right, top in sprite pixels.
+    glm::vec4 _border{0};      ///< Sliced: left, bottom, right, top in sprite pixels; 0 takes the sprite's.
     float _pixelsPerUnit = 1;  ///< Sprite pixels per canvas unit, for sliced borders and tiles.
     bool _preserveAspect = false;
     float _fillAmount = 1;

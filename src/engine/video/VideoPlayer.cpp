@@ -68,6 +68,8 @@ bool VideoPlayer::Rewind() {
 }
 
 void VideoPlayer::Play() {
+    if (_ended && IsPrepared()) Rewind();  // played out: from the start again
+    _ended = false;
     Prepare();
     if (IsPrepared()) _playing = true;
 }
@@ -76,6 +78,7 @@ void VideoPlayer::Pause() { _playing = false; }
 
 void VideoPlayer::Stop() {
     _playing = false;
+    _ended = false;
     _decoder.reset();
     _time = 0;
     _frame = -1;
@@ -180,6 +183,7 @@ void VideoPlayer::Update() {
     double length = double(_frame + 1) / _clip->FrameRate();
     if (!_isLooping) {
         _playing = false;
+        _ended = true;
         _time = length;
     }
     _loopPointReached.Raise(Ref<VideoPlayer>(this));

@@ -104,6 +104,7 @@ private:
     std::unique_ptr<VideoDecoder> _decoder;
     std::shared_ptr<Texture> _texture;
     bool _playing = false;
+    bool _ended = false;  ///< Played to its end without looping.
     double _time = 0;
     int64_t _frame = -1;
     mutable std::vector<uint8_t> _pixels;

@@ -63,7 +63,7 @@ void Enemy::FixedUpdate() {
     Engine::Object* player = _playerTransform.Get();
     if (!player) return;
     float step = BiomeFactor() * (ailments.IsZapped ? _actualSpeed * ZapStepFactor : _actualSpeed);
-    glm::vec2 from = rigid->Position();
+    glm::vec2 from = glm::vec2(GetObject().Position());
     glm::vec2 offset = glm::vec2(player->Position()) - from;
     float distance = glm::length(offset);
     // At most one step toward the avatar, never past it; a negative step backs away.

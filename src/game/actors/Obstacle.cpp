@@ -50,7 +50,8 @@ void Obstacle::LeaveRuin() {
     if (auto* anim = _anim.Get()) Engine::Destroy(*anim);
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Engine::Component& component = object.ComponentAt(i);
-        if (component.Type() && component.Type()->Name() == TabletType) component.SetEnabled(false);
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Find(std::type_index(typeid(component)));
+        if (type && type->Name() == TabletType) component.SetEnabled(false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/avatar/XpOrb.h"
 #include "game/weapons/BlastSpawner.h"
 #include "game/weapons/BulletData.h"
+#include "game/weapons/ElementLook.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/GunFire.h"
 #include "game/weapons/HomingCollider.h"
@@ -31,6 +32,7 @@ void RegisterAvatarTypes() {
     TypeRegistry::Component<HomingCollider>("HomingCollider");
     TypeRegistry::Component<BlastSpawner>("BlastSpawner");
     TypeRegistry::Component<WaterOrbs>("WaterOrbs");
+    TypeRegistry::Component<ElementLook>("ElementLook");
     TypeRegistry::Component<ObjectPoolManager>("ObjectPoolManager");
 }
 

@@ -39,8 +39,8 @@ TEST_F(UiContentTest, AMenuBuiltFromContentNavigatesAndRunsItsActions) {
     EXPECT_TRUE(status->GetFont()->IsValid()) << "a font asset from content opens its file";
     EXPECT_NE(status->GetFont(), Font::Default());
 
-    PressKey(SDLK_DOWN);  // Nothing selected yet: the designer's first widget.
-    EXPECT_EQ(EventSystem::Selected(), menu.Find("Panel/Options")->GetComponent<Button>());
+    EXPECT_EQ(EventSystem::Selected(), menu.Find("Panel/Options")->GetComponent<Button>())
+        << "the designer's first widget is selected from the start";
     PressKey(SDLK_DOWN);
     EXPECT_EQ(EventSystem::Selected()->GetObject().Name(), "Options")
         << "Quit cannot be used, so it is skipped";

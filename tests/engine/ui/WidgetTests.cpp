@@ -85,3 +85,24 @@ TEST_F(WidgetTest, CanvasGroupFadesAndLocksWhatItHolds) {
     Click(at.x, at.y);
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(WidgetTest, SlicedImageKeepsItsBorderAndStretchesItsMiddle) {
+    auto texture = Texture::FromPixels(std::vector<uint8_t>(9 * 9 * 4, 255), {9, 9}, "frame");
+    auto sprite = Sprite::Whole(texture);
+    sprite->border = {3, 3, 3, 3};
+    auto& object = MakeRect(canvas->GetObject(), "Frame", {0, 0}, {0, 0}, {90, 30});
+    auto& image = object.AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetKind(Image::Kind::Sliced);
+    const UiDrawList& drawn = canvas->BuildDrawList();
+    ASSERT_EQ(drawn.size(), 9u);
+    std::vector<glm::vec2> sizes, uvSizes;
+    for (const UiQuad& q : drawn) {
+        sizes.push_back(q.quad.corners[2] - q.quad.corners[0]);
+        uvSizes.push_back(glm::abs(q.quad.uv[2] - q.quad.uv[0]));
+    }
+    EXPECT_EQ(sizes[0], glm::vec2(3, 3)) << "a corner keeps its pixels";
+    EXPECT_EQ(sizes[4], glm::vec2(84, 24)) << "the middle takes the rest";
+    EXPECT_EQ(sizes[8], glm::vec2(3, 3));
+    for (const glm::vec2& uv : uvSizes) EXPECT_NEAR(uv.x, 1.0f / 3, 1e-5f);
+}

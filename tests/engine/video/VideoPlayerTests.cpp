@@ -100,6 +100,10 @@ TEST_F(VideoTest, PlaysFramesAtTheClipRateAndSignalsItsEndOnce) {
     ExpectColour(player, Colours.back(), "the last frame stays");
     Frames(30);
     EXPECT_EQ(listener->ends, 1);
+    player.Play();
+    EXPECT_EQ(player.Frame(), 0) << "playing again starts over";
+    Frames(30);
+    EXPECT_EQ(listener->ends, 2);
 }
 
 TEST_F(VideoTest, LoopingStartsOverAfterEachEnd) {

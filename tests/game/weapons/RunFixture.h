@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/data/Content.h"
 #include "engine/data/Random.h"
 #include "engine/input/Input.h"
@@ -187,7 +188,9 @@ components:
   CircleCollider2D: {_radius: 0.4, _isTrigger: true}
   TopDownMovement: {_rigid: ".:Rigidbody2D"}
   TestHud: {}
+  SpriteRenderer: {}
   Player:
+    _sprite: ".:SpriteRenderer"
     _characterData: data/hero
     _gunData: data/pistol
     _movement: ".:TopDownMovement"
@@ -241,6 +244,7 @@ struct RunTest : ::testing::Test {
         if (done) return;
         done = true;
         Engine::RegisterEngineTypes();
+        Engine::RegisterAnimationTypes();
         RegisterFoundationTypes();
         RegisterGameTypes();
         Engine::TypeRegistry::Component<TestRun>("TestRun");
@@ -310,6 +314,9 @@ struct RunTest : ::testing::Test {
     }
     static void Hold(const std::string& control, bool down, glm::vec2 value = glm::vec2(0)) {
         Engine::Input::SetOnScreenControl(control, value, down);
+    }
+    static void Press(const std::string& button, bool down) {
+        Engine::Input::SetOnScreenControl(button, glm::vec2(down ? 1.0f : 0.0f, 0), down);
     }
     Gun& MainGun() const { return *player->MainGun(); }
     Stats& AvatarStats() const { return *player->Stats; }
