@@ -22,40 +22,15 @@
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/avatar/TopDownMovement.h"
-#include "game/avatar/XpOrb.h"
 #include "game/session/InputHandler.h"
+#include "game/skills/Experience.h"
+#include "game/skills/PickupSkill.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/XpOrb.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Projectile.h"
 
 namespace Morvanthel {
-
-namespace {
-
-/// Experience per level of the bar, by the level reached.
-int XpPerLevel(int level) {
-    if (level <= 9) return 800;
-    if (level <= 19) return 1000;
-    if (level <= 29) return 1500;
-    if (level <= 39) return 2300;
-    return 3700;
-}
-
-/// What one orb is worth, before the avatar's gain, in each run length.
-float OrbFactor(GameMode mode) {
-    switch (mode) {
-        case GameMode::Short:
-            return 1.8f;
-        case GameMode::Long:
-            return 0.75f;
-        default:
-            return 1.0f;
-    }
-}
-
-constexpr float OrbWorth = 100;
-
-}  // namespace
 
 void Player::Describe(Engine::Schema<Player>& type) {
     type.Field("_anim", &Player::_anim)
@@ -349,6 +324,7 @@ void Player::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::Object& object = other.GetObject();
     if (object.Tag() == "Xp")
         if (XpOrb* orb = object.GetComponent<XpOrb>()) AddXp(*orb);
+    if (PickupSkill* pickup = object.GetComponent<PickupSkill>()) AddPickupSkill(*pickup);
     if (_hitTimer >= 0) return;
     if (Projectile* shot = object.GetComponent<Projectile>()) {
         if (!shot->InFlight()) return;  // spent: it hurts no more
@@ -425,13 +401,19 @@ void Player::AddXp(XpOrb& orb) {
     orb.Kill();
     RunServices* run = RunServices::Current();
     GameMode mode = run ? run->RunGameMode() : GameMode::Endless;
-    _xp += Engine::RoundHalfEven(double(OrbFactor(mode) * (Stats->XpMultiplier() * OrbWorth)));
+    _xp += Experience::XpGain(Stats->XpMultiplier(), mode);
     if (_xp >= _xpTarget) LevelUp();
     if (_xpData) Effects::EffectsManager::SpawnEffect(_xpData->GetFullID(), orb.GetObject().Position());
     if (AvatarHud* hud = _gui.Get()) hud->SetXpSlider(float(_xp) / float(_xpTarget));
 }
 
-int Player::XpTarget() const { return Engine::RoundHalfEven(double(_level) * XpPerLevel(_level)); }
+int Player::XpTarget() const { return Experience::XpTarget(_level); }
+
+void Player::AddPickupSkill(PickupSkill& pickup) {
+    if (pickup.Taken()) return;
+    pickup.TakePickup();
+    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->OfferSpecialSkill(pickup.Skill());
+}
 
 void Player::LevelUp() {
     _level += 1;

@@ -31,6 +31,7 @@ class BurnField;
 class GroundSensor;
 class Gun;
 class Knockbacker;
+class PickupSkill;
 class RunActor;
 class SkillManager;
 class Stats;
@@ -110,6 +111,8 @@ public:
     static std::string RandomString(int length);
     /// Takes an experience orb; a full bar raises the level.
     void AddXp(XpOrb& orb);
+    /// Takes a skill pickup once; its skill is offered on the special-skill screen.
+    void AddPickupSkill(PickupSkill& pickup);
     /// Raises the level, adds its damage and starts the next bar.
     void LevelUp();
     /// The bar of the current level.

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/data/Random.h"
-#include "engine/scene/World.h"
 #include "engine/host/Log.h"
+#include "engine/scene/World.h"
 #include "game/avatar/Player.h"
 #include "game/avatar/Stats.h"
 #include "game/inventory/Inventory.h"
@@ -128,7 +128,8 @@ void RoundManager::GetRewards() {
             if (mode == GameMode::Long && record._newGamePlusLevelLong == manager->CurrentNewGamePlus) {
                 record._newGamePlusLevelLong += 1;
                 Engine::Log::Info("Increased new game plus for long!");
-            } else if (mode == GameMode::Short && record._newGamePlusLevelShort == manager->CurrentNewGamePlus) {
+            } else if (mode == GameMode::Short &&
+                       record._newGamePlusLevelShort == manager->CurrentNewGamePlus) {
                 record._newGamePlusLevelShort += 1;
                 Engine::Log::Info("Increased new game plus for short!");
             }

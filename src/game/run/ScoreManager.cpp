@@ -1,7 +1,7 @@
 #include "game/run/ScoreManager.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/data/Numbers.h"
 #include "engine/scene/Time.h"
@@ -87,9 +87,10 @@ std::string ScoreManager::ClockText(float seconds) {
 std::string ScoreManager::FinalScoreText() const {
     int final = FinalScore();
     return fmt::format(
-        "Score: {}\nEnemies Killed: {} * {} = {}\nTime Survived: {} * {} = {}\nLife left: {} = {} x {} \nTotal: {}",
-        Score, EnemiesKilled, _scorePerEnemy, EnemyScore(), TimeSurvivedString(), _scorePerSecond, TimeScore(),
-        AvatarHp(), final, Engine::FormatShortest(LifeLeft()), final);
+        "Score: {}\nEnemies Killed: {} * {} = {}\nTime Survived: {} * {} = {}\nLife left: {} = {} x {} "
+        "\nTotal: {}",
+        Score, EnemiesKilled, _scorePerEnemy, EnemyScore(), TimeSurvivedString(), _scorePerSecond,
+        TimeScore(), AvatarHp(), final, Engine::FormatShortest(LifeLeft()), final);
 }
 
 }  // namespace Morvanthel

@@ -40,7 +40,8 @@ void BiomeManager::Check() {
 void Rotator::Update() {
     if (_degrees == 0 || _axis == glm::vec3(0)) return;
     Engine::Object& self = GetObject();
-    self.SetLocalRotation(self.LocalRotation() * glm::angleAxis(glm::radians(_degrees), glm::normalize(_axis)));
+    self.SetLocalRotation(self.LocalRotation() *
+                          glm::angleAxis(glm::radians(_degrees), glm::normalize(_axis)));
 }
 
 }  // namespace Morvanthel

@@ -80,7 +80,8 @@ Engine::Task<void> CameraController::ShakeSteps(float duration, float intensity)
         before = cam->Position();
         moved = true;
         elapsed += Engine::Time::DeltaTime();
-        glm::vec2 jolt = Engine::Random::Cosmetic().InsideUnitCircle() * (intensity * ease.Evaluate(elapsed / duration));
+        glm::vec2 jolt =
+            Engine::Random::Cosmetic().InsideUnitCircle() * (intensity * ease.Evaluate(elapsed / duration));
         cam->SetPosition(before + glm::vec3(jolt, 0));
         co_await Engine::NextFrame();
     }
