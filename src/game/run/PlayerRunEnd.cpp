@@ -94,6 +94,7 @@ void Player::Pause(bool started) {
         GetRewards();
     } else if (_gameState == GameState::Reward && paused) {
         RestartGame();
+        return;  // leaving the run leaves the time scale at 1
     } else {
         toggle(true);
     }
