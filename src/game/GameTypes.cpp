@@ -7,6 +7,7 @@
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
+#include "game/ui/RunUiTypes.h"
 
 namespace Morvanthel {
 
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     RegisterRunDataTypes();
     RegisterActorTypes();
     RegisterAvatarTypes();
+    RegisterRunUiTypes();
 }
 
 }  // namespace Morvanthel
