@@ -17,8 +17,8 @@ void RegisterGameTypes() {
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
     RegisterRunDataTypes();
-    RegisterActorTypes();
     RegisterAvatarTypes();
+    RegisterActorTypes();
     RegisterRunUiTypes();
 }
 

@@ -21,6 +21,9 @@ constexpr int WhiteSide = 4;
 #ifdef MORVANTHEL_LSAN
 DriverWork::DriverWork() { __lsan_disable(); }
 DriverWork::~DriverWork() { __lsan_enable(); }
+// The GL driver's threads use dynamic thread-local storage that the leak checker misreads at
+// exit (and then stops with a fatal error); it is the driver's, so it is not tracked.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #else
 DriverWork::DriverWork() = default;
 DriverWork::~DriverWork() = default;

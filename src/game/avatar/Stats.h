@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "game/avatar/StatsAssets.h"

@@ -5,11 +5,13 @@
 
 namespace Morvanthel {
 
-void ElementLook::Describe(Engine::Schema<ElementLook>& type) { type.Field("_animator", &ElementLook::_animator); }
+void ElementLook::Describe(Engine::Schema<ElementLook>& type) {
+    type.Field("_animator", &ElementLook::_animator).Field("_projectile", &ElementLook::_projectile);
+}
 
 void ElementLook::OnEnable() {
     Engine::Animator* animator = _animator.Get();
-    Projectile* projectile = GetComponent<Projectile>();
+    Projectile* projectile = _projectile.Get();
     if (!animator || !projectile) return;
     const BulletData& data = projectile->Data();
     const char* state = data._fire    ? "Fire"

@@ -29,9 +29,16 @@ void ObjectPoolManager::Describe(Engine::Schema<ObjectPoolManager>& type) {
 std::shared_ptr<ProjectileObjectPool> ObjectPoolManager::MakeProjectilePool(
     const std::shared_ptr<Engine::Template>& source) {
     Engine::Ref<Engine::Object> home = GetObjectRef();
-    return std::make_shared<ProjectileObjectPool>(
-        Engine::ScenePoolSettings<Projectile>([source, home] { return MakeFrom<Projectile>(source, home); },
-                                              home, ProjectileStartCapacity, ProjectileMaxCapacity));
+    // A projectile waits inactive: its set-up activates it, and its break deactivates it.
+    auto settings = Engine::ScenePoolSettings<Projectile>(
+        [source, home] {
+            Projectile* made = MakeFrom<Projectile>(source, home);
+            if (made) made->GetObject().SetActive(false);
+            return made;
+        },
+        home, ProjectileStartCapacity, ProjectileMaxCapacity);
+    settings.onTake = nullptr;
+    return std::make_shared<ProjectileObjectPool>(std::move(settings));
 }
 
 void ObjectPoolManager::Awake() {

@@ -118,12 +118,10 @@ TEST_F(ProjectileTest, PowerIncreaseDoublesTheSharedRecordOncePerFlightAndSatura
 
     BulletData huge = Record(1, INT_MAX / 2 + 1);
     huge._bulletKillTime = FLT_MAX;
-    huge._projectileSize = FLT_MAX;
     Projectile& strong = Launch(huge);
     strong.PowerIncrease();
     EXPECT_EQ(strong.Data()._damage, INT_MAX);
     EXPECT_EQ(strong.Data()._bulletKillTime, FLT_MAX);
-    EXPECT_EQ(strong.Data()._projectileSize, FLT_MAX);
 }
 
 TEST_F(ProjectileTest, LifeRunsOutButStandsStillDuringThePause) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/data/Content.h"
 #include "engine/data/Random.h"
 #include "engine/input/Input.h"
@@ -243,6 +244,7 @@ struct RunTest : ::testing::Test {
         if (done) return;
         done = true;
         Engine::RegisterEngineTypes();
+        Engine::RegisterAnimationTypes();
         RegisterFoundationTypes();
         RegisterGameTypes();
         Engine::TypeRegistry::Component<TestRun>("TestRun");
