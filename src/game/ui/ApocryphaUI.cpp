@@ -4,7 +4,9 @@
 
 namespace Morvanthel {
 
-void ApocryphaUI::Describe(Engine::Schema<ApocryphaUI>& type) { type.Field("_apocrypha", &ApocryphaUI::_apocrypha); }
+void ApocryphaUI::Describe(Engine::Schema<ApocryphaUI>& type) {
+    type.Field("_apocrypha", &ApocryphaUI::_apocrypha);
+}
 
 void ApocryphaUI::EnableApocrypha(int index, bool on) {
     if (index < 0 || size_t(index) >= _apocrypha.size()) return;

@@ -169,9 +169,9 @@ void GUI::ResetUI() {
     if (LevelUpScreen* screen = _levelUpScreen.Get()) screen->GetObject().SetActive(false);
     SetReloadBar(false, 0);
     SetXpSlider(0);
-    GameManager* manager = GameManager::Instance();
-    if (Engine::Object* panel = _timerPanel.Get())
-        panel->SetActive(!manager || manager->CurrentGameMode != GameMode::Endless);
+    RunServices* run = RunServices::Current();
+    GameMode mode = run ? run->RunGameMode() : GameMode::Endless;
+    if (Engine::Object* panel = _timerPanel.Get()) panel->SetActive(mode != GameMode::Endless);
     SetLevelText(1);
 }
 

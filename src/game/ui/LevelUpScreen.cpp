@@ -93,7 +93,8 @@ void LevelUpScreen::ShowScreen(bool show) {
 
 void LevelUpScreen::SetSkillSelection(int index) {
     if (GUI* gui = _gui.Get()) gui->SelectedSkill = index;
-    if (index >= 0 && size_t(index) < _targetPositions.size()) _skillTargetPosition = _targetPositions[size_t(index)];
+    if (index >= 0 && size_t(index) < _targetPositions.size())
+        _skillTargetPosition = _targetPositions[size_t(index)];
     SetSkillText(Offer(index), false);
     _skillSelectTimer = SelectRepeatSeconds;
     if (Engine::Animator* panel = _skillTitlePanel.Get()) panel->SetTrigger("Reset");

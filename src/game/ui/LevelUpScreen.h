@@ -28,7 +28,7 @@ public:
     static void Describe(Engine::Schema<LevelUpScreen>& type);
 
     static constexpr int CardCount = 5;
-    static constexpr float MarkerSpeed = 12;         ///< Fraction of the way per second.
+    static constexpr float MarkerSpeed = 12;            ///< Fraction of the way per second.
     static constexpr float SelectRepeatSeconds = 0.3f;  ///< A held direction steps this often.
     static constexpr float MoveThreshold = 0.2f;
 

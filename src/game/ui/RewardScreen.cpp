@@ -55,8 +55,8 @@ void RewardScreen::ShowScreen(bool show) {
         text = fmt::format("You earned {}!\n({} x {}) x {})", earned, survived, newGamePlus, factor);
     } else {
         if (Engine::Label* title = _rewardWinText.Get()) title->SetText("All is lost...");
-        text = fmt::format("You lost {0} Points!", earned) + fmt::format("\n({0} x {1})", survived, newGamePlus) +
-               fmt::format(" x {0})", factor);
+        text = fmt::format("You lost {0} Points!", earned) +
+               fmt::format("\n({0} x {1})", survived, newGamePlus) + fmt::format(" x {0})", factor);
     }
     if (int collected = host ? host->CollectedDeathPoints() : 0; collected != 0)
         text += fmt::format("\nYou collected {0} from a previous run...", collected);
@@ -88,7 +88,8 @@ void RewardScreen::ShowScreen(bool show) {
     if (Engine::Object* panel = _twitchResults.Get()) panel->SetActive(twitch);
     if (twitch)
         if (Engine::Label* users = _twitchUsers.Get())
-            if (AudienceResults* audience = AudienceResults::Current()) users->SetText(audience->GetInvaderTexts());
+            if (AudienceResults* audience = AudienceResults::Current())
+                users->SetText(audience->GetInvaderTexts());
 
     if (Engine::Label* damagers = _damagers.Get()) {
         std::string lines;

@@ -31,7 +31,9 @@ public:
     void CopyTwitchRewards();
     void CopyTwitchWinner();
 
-    const std::vector<Engine::Ref<Halvo::Inventory::RewardObject>>& RewardObjects() const { return _rewardObjects; }
+    const std::vector<Engine::Ref<Halvo::Inventory::RewardObject>>& RewardObjects() const {
+        return _rewardObjects;
+    }
     const std::string& Winner() const { return _winner; }
     /// The draw behind PickWinner: one entry per invasion; null when nobody invaded.
     static const AudienceEntry* DrawWinner(const std::vector<AudienceEntry>& entries);

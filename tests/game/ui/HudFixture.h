@@ -26,11 +26,11 @@
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/session/InputHandler.h"
+#include "game/skills/SkillFixture.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/GUI.h"
 #include "game/ui/LevelUpScreen.h"
 #include "game/ui/RunUiInterfaces.h"
-#include "game/skills/SkillFixture.h"
 
 namespace HudTesting {
 
@@ -45,6 +45,7 @@ public:
     }
     InputHandler* RunInputHandler() override { return input.Get(); }
     ObjectPoolManager* RunObjectPoolManager() override { return nullptr; }
+    GameMode RunGameMode() const override { return mode; }
     Player* RunPlayer() override { return player.Get(); }
 
     bool GameWasWon() const override { return won; }
@@ -80,6 +81,7 @@ public:
     std::vector<std::shared_ptr<Halvo::Inventory::InventoryItem>> rewards;
     std::string survived = "00:00";
     float factor = 1;
+    GameMode mode = GameMode::Endless;
     int homes = 0, applied = 0, hidden = 0;
     std::vector<std::shared_ptr<SkillData>> granted;
 
@@ -97,12 +99,23 @@ public:
         std::filesystem::path game = Engine::Content::Root();
         std::filesystem::create_directories(_root / "templates");
         std::filesystem::create_directory_symlink(game / "templates/ui", _root / "templates/ui");
-        std::filesystem::create_directory_symlink(game / "data", _root / "data");
+        std::filesystem::create_directories(_root / "data/test");
+        for (const auto& entry : std::filesystem::directory_iterator(game / "data"))
+            std::filesystem::create_symlink(entry.path(), _root / "data" / entry.path().filename());
+        // One stick for every device, so that a test steers without choosing a scheme.
+        std::ofstream(_root / "data/test/input.yaml") << R"(type: InputActionAsset
+maps:
+  - name: Player
+    actions:
+      - {name: Move, type: Vector2, bindings: [{path: onscreen/move}]}
+      - {name: Jump, bindings: [{path: onscreen/home}]}
+)";
         std::filesystem::create_directory_symlink(game / "engine", _root / "engine");
         std::ofstream(_root / "templates/run.yaml") << R"(name: Run
 components:
   TestRun: {input: ".:InputHandler", player: "Avatar:Player", gui: "Run HUD:GUI"}
-  InputHandler: {InputAsset: data/input/controls}
+  InputHandler: {InputAsset: data/test/input}
+  AudioMaster: {_mixer: data/audio/mixer}
   SkillManager: {}
 children:
   - name: Avatar
@@ -160,7 +173,8 @@ struct HudTest : ::testing::Test {
         auto group = std::make_shared<ID::IdGroup>();
         ID::IdCategoryList category;
         category._groupId = 0;
-        for (int i = 1; i <= 10; ++i) category._list.push_back(SkillFixture::Make(0, i, "Skill " + std::to_string(i)));
+        for (int i = 1; i <= 10; ++i)
+            category._list.push_back(SkillFixture::Make(0, i, "Skill " + std::to_string(i)));
         group->_categories.push_back(category);
         skills->Setup(group, SkillFixture::Make(9, 1, "Nothing"));
         Frames(1);
@@ -209,7 +223,7 @@ struct HudTest : ::testing::Test {
         Frames(1);
     }
     /// Holds the run's movement input (keys, stick and on-screen stick all feed it).
-    static void Steer(float x) { Engine::Input::SetOnScreenControl("onscreen/move", {x, 0}, x != 0); }
+    static void Steer(float x) { Engine::Input::SetOnScreenControl("move", {x, 0}, x != 0); }
 };
 
 }  // namespace HudTesting

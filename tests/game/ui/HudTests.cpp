@@ -5,8 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/inventory/RewardObject.h"
-#include "game/ui/RewardScreen.h"
 #include "game/ui/HudFixture.h"
+#include "game/ui/RewardScreen.h"
 
 namespace HudTesting {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(HudTest, HudShowsItsValues) {
     gui->SetEnemyHP(0.4f);
     EXPECT_TRUE(Find("Run HUD/HUD/Boss Bar").ActiveSelf());
     EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Boss Bar").Value(), 0.4f);
-    EXPECT_TRUE(Get<Engine::Label>("Run HUD/HUD/Boss Bar/Name").Literal()) << "a boss may carry a chatter's name";
+    EXPECT_TRUE(Get<Engine::Label>("Run HUD/HUD/Boss Bar/Name").Literal())
+        << "a boss may carry a chatter's name";
     gui->SetEnemyHPBar(true, "Hex Knight");
     EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Boss Bar").Value(), 1);
 
@@ -68,6 +69,9 @@ TEST_F(HudTest, HudShowsItsValues) {
     EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Reload Bar").Value(), 0);
     EXPECT_FALSE(Find("Run HUD/HUD/Timer").ActiveSelf()) << "an endless run has no clock";
     EXPECT_EQ(Get<Engine::Label>("Run HUD/HUD/Level").Text(), "Level 1");
+    run->mode = GameMode::Short;
+    gui->ResetUI();
+    EXPECT_TRUE(Find("Run HUD/HUD/Timer").ActiveSelf());
 }
 
 std::shared_ptr<Halvo::Inventory::InventoryItem> Item(int id, std::string title) {

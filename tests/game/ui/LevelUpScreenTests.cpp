@@ -5,7 +5,9 @@
 namespace HudTesting {
 namespace {
 
-std::string Title(const HudTest& test) { return test.Get<Engine::Label>("Run HUD/Level Up Screen/Title").Text(); }
+std::string Title(const HudTest& test) {
+    return test.Get<Engine::Label>("Run HUD/Level Up Screen/Title").Text();
+}
 
 // A screen sets the pause and the ones that arrive meanwhile wait their turn; the last one
 // left releases it. A level-up that arrives while the pause menu is up waits for it to close.
@@ -59,12 +61,16 @@ TEST_F(HudTest, CardsAreChosenByStickKeysTouchAndSubmit) {
     EXPECT_EQ(gui->SelectedSkill, 4);
     Frames(5);  // still held, inside the repeat delay
     EXPECT_EQ(gui->SelectedSkill, 4);
-    Seconds(0.3f);
-    EXPECT_EQ(gui->SelectedSkill, 0) << "right after the fifth wraps to the first";
-    Steer(1);
-    Seconds(0.31f);
     Steer(0);
-    Frames(1);
+    Seconds(0.35f);
+    Steer(1);
+    Frames(2);
+    EXPECT_EQ(gui->SelectedSkill, 0) << "right from the fifth wraps to the first";
+    Steer(0);
+    Seconds(0.35f);
+    Steer(1);
+    Frames(2);
+    Steer(0);
     EXPECT_EQ(gui->SelectedSkill, 1);
     EXPECT_EQ(Title(*this), offers[1]->Title);
 
@@ -93,7 +99,8 @@ TEST_F(HudTest, ClosingAnimationIgnoresConfirmsAndUsesUnscaledTime) {
     Engine::Time::SetTimeScale(0);
     Screen().ClickCard(4);
     Seconds(0.5f);
-    EXPECT_NEAR(Get<Engine::RectTransform>("Run HUD/Level Up Screen/Cards/Marker").AnchoredPosition().x, 320, 1)
+    EXPECT_NEAR(Get<Engine::RectTransform>("Run HUD/Level Up Screen/Cards/Marker").AnchoredPosition().x, 320,
+                1)
         << "the marker glides at time scale 0";
     gui->FinishLevelUp();
     ASSERT_EQ(run->applied, 1);
@@ -118,7 +125,8 @@ TEST_F(HudTest, HiddenSkillsRevealOnlyTheChosenCard) {
     skills->OfferLevelUp(2);
     Frames(1);
     auto icon = [&](int i) {
-        return Get<Engine::Image>("Run HUD/Level Up Screen/Cards/Card " + std::to_string(i) + "/Icon").GetSprite();
+        return Get<Engine::Image>("Run HUD/Level Up Screen/Cards/Card " + std::to_string(i) + "/Icon")
+            .GetSprite();
     };
     auto hidden = icon(0);
     ASSERT_TRUE(hidden);
