@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/Schema.h"
+#include "game/actors/ActorTypes.h"
+#include "game/avatar/AvatarTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
@@ -14,6 +16,8 @@ void RegisterGameTypes() {
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
     RegisterRunDataTypes();
+    RegisterAvatarTypes();
+    RegisterActorTypes();
 }
 
 }  // namespace Morvanthel
