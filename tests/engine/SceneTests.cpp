@@ -311,6 +311,8 @@ TEST_F(SceneTest, EventsSnapshotDuplicatesRemovalAndDeadOwners) {
     event.Add(&a, &Listener::OnValue);
     event.Add(&a, &Listener::OnValue);
     event.Add(&b, &Listener::OnValue);
+    int bCalls = 0;
+    event.Add(&b, [&](int) { ++bCalls; });
     int later = 0;
     event.Add([&](int) { event.Add([&](int) { ++later; }); });
     event.Raise(1);
@@ -324,6 +326,7 @@ TEST_F(SceneTest, EventsSnapshotDuplicatesRemovalAndDeadOwners) {
     event.Raise(2);
     EXPECT_EQ(a.seen, (std::vector<int>{1, 1}));
     EXPECT_EQ(later, 1);
+    EXPECT_EQ(bCalls, 1) << "handlers of a destroyed owner are skipped";
 }
 
 }  // namespace
