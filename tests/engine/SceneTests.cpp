@@ -87,6 +87,18 @@ TEST_F(SceneTest, DestructionTakesEffectAtEndOfFrameChildrenIncluded) {
     };
     EXPECT_LT(pos("disable parent"), pos("destroy parent"));
     EXPECT_LT(pos("disable child"), pos("destroy child"));
+
+    // A component alone goes the same way, at the end of the frame; its object stays.
+    auto& keeper = world.CreateObject("keeper");
+    auto& alone = keeper.AddComponent<Recorder>();
+    world.Frame();
+    journal.clear();
+    Destroy(alone);
+    EXPECT_TRUE(journal.empty());
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"disable keeper", "destroy keeper"}));
+    EXPECT_EQ(keeper.GetComponent<Recorder>(), nullptr);
+    EXPECT_FALSE(keeper.IsDestroyed());
 }
 
 TEST_F(SceneTest, DeactivationDisablesAndReactivationEnablesAgain) {
