@@ -113,6 +113,7 @@ private:
     void SignOutLocally();
     /// The session user's id and token, or none with a log line of `label`.
     std::optional<LoginToken> RequireSession(std::string_view label) const;
+    /// Puts a fresh copy of the session user into the session and the settings record.
     void SetSessionUser(const Saving::AccountData& user);
     Engine::Task<void> PatchWallet(std::string wallet);
     Engine::Task<std::optional<std::string>> ReadList(std::string label, std::string path, std::string userId,
