@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/kestrane/AccountRecords.h"
+#include "account/kestrane/Transport.h"
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
@@ -116,8 +117,7 @@ private:
     /// Puts a fresh copy of the session user into the session and the settings record.
     void SetSessionUser(const Saving::AccountData& user);
     Engine::Task<void> PatchWallet(std::string wallet);
-    Engine::Task<std::optional<std::string>> ReadList(std::string label, std::string path, std::string userId,
-                                                      bool logBody);
+    Engine::Task<std::optional<std::string>> ReadList(std::string label, RequestPath path, bool logBody);
     Engine::Task<std::optional<std::string>> ChangeAndRefresh(std::string label, std::string part,
                                                               std::string value);
 
