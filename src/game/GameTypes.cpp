@@ -1,10 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/Schema.h"
+#include "game/actors/ActorTypes.h"
+#include "game/avatar/AvatarTypes.h"
+#include "game/run/RunTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
+#include "game/ui/RunUiTypes.h"
 
 namespace Morvanthel {
 
@@ -14,6 +18,10 @@ void RegisterGameTypes() {
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
     RegisterRunDataTypes();
+    RegisterAvatarTypes();
+    RegisterActorTypes();
+    RegisterRunTypes();
+    RegisterRunUiTypes();
 }
 
 }  // namespace Morvanthel
