@@ -10,6 +10,7 @@
 #include "foundation/effects/ScoreEffectObject.h"
 #include "foundation/idsystem/IDSystem.h"
 #include "foundation/idsystem/IdGroup.h"
+#include "foundation/saving/SavingTypes.h"
 #include "foundation/versions/ChangelogMenu.h"
 #include "foundation/versions/VersionData.h"
 
@@ -36,4 +37,5 @@ void RegisterFoundationTypes() {
     TypeRegistry::Component<Versioning::ChangelogMenu>("ChangelogMenu");
 
     Addressable::RegisterAddressableTypes();
+    Saving::RegisterSavingTypes();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/AccountTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "foundation/FoundationTypes.h"
@@ -12,6 +13,7 @@ namespace {
 TEST(GameContent, EveryFileLoadsWithoutFault) {
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
+    RegisterAccountTypes();
     Morvanthel::RegisterGameTypes();
     auto faults = Engine::Content::LoadAll();
     std::string all;

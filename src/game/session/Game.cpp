@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "account/AccountTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/data/Assets.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     registered = true;
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
+    RegisterAccountTypes();
     RegisterGameTypes();
 }
 
