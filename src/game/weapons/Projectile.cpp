@@ -85,11 +85,8 @@ void Projectile::DidHit(bool didKill) {
     Hits -= 1;
     Stats* stats = RunServices::AvatarStats();
     float bounce = stats ? stats->ProjectileBounce : 0.0f;
-    if (bounce != 0) {
-        Engine::Object& object = GetObject();
-        object.SetRotationZ(object.RotationZ() +
-                            Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce);
-    }
+    float turn = Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce;
+    if (turn != 0) GetObject().SetRotationZ(GetObject().RotationZ() + turn);
     if (didKill) OnKill();
     if (Hits <= 0) Break();
 }
