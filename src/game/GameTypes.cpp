@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/Schema.h"
+#include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterInputHandlerTypes();
     RegisterRunDataTypes();
     RegisterAvatarTypes();
+    RegisterActorTypes();
 }
 
 }  // namespace Morvanthel

@@ -1,0 +1,46 @@
+#pragma once
+#include "game/actors/Actor.h"
+
+namespace Morvanthel {
+
+class BiomeDetector;
+
+/// An actor that chases the avatar a fixed distance per physics step, faces it, slows down
+/// when knocked back and recovers 0.05 per frame. A boss shows its bar while it lives.
+class Enemy : public Actor {
+public:
+    /// Speed regained each frame.
+    static constexpr float SpeedRecovery = 0.05f;
+    /// A zapped enemy's step is this share of its pace.
+    static constexpr float ZapStepFactor = 0.5f;
+
+    static void Describe(Engine::Schema<Enemy>& type);
+
+    void Initialize(std::shared_ptr<Morvanthel::ActorData> data) override;
+    /// Lowers the current chase speed; past zero the enemy walks away.
+    void AddKnockback(float force) override { _actualSpeed -= force; }
+    /// Flips the facing; the argument is ignored.
+    void Turn(Engine::Object* other = nullptr);
+
+    bool IsBoss() const override { return _isBoss; }
+    bool IsEnemy() const override { return true; }
+    bool FacingLeft() const { return _xFlip; }
+    float ActualSpeed() const { return _actualSpeed; }
+
+protected:
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnTriggerEnter2D(Engine::Collider2D& other) override;
+
+private:
+    float BiomeFactor() const;
+
+    bool _isBoss = false;
+    Engine::Ref<BiomeDetector> _biomeDetector;
+    bool _xFlip = false;
+    Engine::Ref<Engine::Object> _playerTransform;
+    float _actualSpeed = 0;
+};
+
+}  // namespace Morvanthel
