@@ -3,10 +3,12 @@
 #include "engine/data/Schema.h"
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
+#include "game/run/RunTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
+#include "game/ui/RunUiTypes.h"
 
 namespace Morvanthel {
 
@@ -18,6 +20,8 @@ void RegisterGameTypes() {
     RegisterRunDataTypes();
     RegisterAvatarTypes();
     RegisterActorTypes();
+    RegisterRunTypes();
+    RegisterRunUiTypes();
 }
 
 }  // namespace Morvanthel

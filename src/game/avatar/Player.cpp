@@ -28,7 +28,6 @@
 #include "game/skills/PickupSkill.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
-#include "game/skills/XpOrb.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Projectile.h"
 
@@ -506,26 +505,6 @@ void Player::Turn(bool flip) {
 void Player::OnFire() {
     Rumble(ShotRumbleSeconds, ShotRumbleIntensity);
     Shake(ShotShakeSeconds, ShotShakeIntensity);
-}
-
-void Player::Die() {
-    _gameState = GameState::Dead;
-    PlayEffect(_deathData);
-    if (Engine::Animator* anim = _anim.Get()) anim->SetTrigger("Die");
-    if (Engine::AudioSource* sound = _deathSfx.Get()) sound->Play();
-    if (Engine::AudioSource* music = _bgm.Get()) music->Stop();
-    IsDead = true;
-    if (RunServices* run = RunServices::Current()) run->AvatarDied();
-}
-
-void Player::Pause(bool started) {
-    if (!started) return;
-    bool pause = !Core::PauseManager::Pause;
-    Core::PauseManager::SetPause(pause);
-    if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
-    if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
-    SetCursor();
-    if (!Core::PauseManager::Pause) Engine::Time::SetTimeScale(ResumeTimeScale);
 }
 
 void Player::AddXp(XpOrb& orb) {

@@ -95,10 +95,23 @@ public:
     void OnFire();
     void SpawnExplosion() {}
     void ResetGame();
+    // The run's close and the pause (defined with the run flow).
     /// The avatar's hit points ran out: it plays its death and hands the run its close.
     void Die();
-    /// The home action: toggles the pause (with its screen, the walking pause and the cursor).
+    /// The timed run was survived.
+    void Win();
+    /// The home action: closes a skill screen, moves on from the end screens, or toggles the pause.
     void Pause(bool started);
+    /// Pauses or resumes without the pause screen.
+    void SilentPause();
+    /// The level-up screen was hidden by its own control.
+    void HideSkills();
+    /// Shows the reward screen.
+    void GetRewards();
+    /// Leaves the run for the hub, sending the final words to the journal.
+    void RestartGame();
+    /// `length` characters of capital letters and digits.
+    static std::string RandomString(int length);
     /// Takes an experience orb; a full bar raises the level.
     void AddXp(XpOrb& orb);
     /// Applies a skill: learned, into the stat block, its special skill, and everything that
