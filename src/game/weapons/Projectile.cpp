@@ -85,8 +85,9 @@ void Projectile::DidHit(bool didKill) {
     Hits -= 1;
     Stats* stats = RunServices::AvatarStats();
     float bounce = stats ? stats->ProjectileBounce : 0.0f;
-    float turn = Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce;
-    if (turn != 0) GetObject().SetRotationZ(GetObject().RotationZ() + turn);
+    if (bounce != 0)  // no bounce skill: no turn, and no draw from the gameplay sequence
+        GetObject().SetRotationZ(GetObject().RotationZ() +
+                                 Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce);
     if (didKill) OnKill();
     if (Hits <= 0) Break();
 }
