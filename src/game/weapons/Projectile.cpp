@@ -46,7 +46,11 @@ void Projectile::Describe(Engine::Schema<Projectile>& type) {
         .Field("_homing", &Projectile::_homing)
         .Field("_bulletTemplate", &Projectile::_bulletTemplate)
         .Field("_trail", &Projectile::_trail)
-        .Field("_blastSpawner", &Projectile::_blastSpawner);
+        .Field("_blastSpawner", &Projectile::_blastSpawner)
+        .Field("Hits", &Projectile::Hits)
+        .Field("Crit", &Projectile::Crit)
+        .Field("_bulletKillTime", &Projectile::_bulletKillTime)
+        .Field("_powerIncreased", &Projectile::_powerIncreased);
 }
 
 void Projectile::Setup(std::shared_ptr<BulletData> data, HitAction hitAction,
