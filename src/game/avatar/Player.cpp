@@ -22,7 +22,6 @@
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/avatar/TopDownMovement.h"
-#include "game/avatar/XpOrb.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/session/InputHandler.h"
 #include "game/skills/Experience.h"
@@ -225,6 +224,7 @@ void Player::DoSkillUpdate(const std::shared_ptr<SkillData>& skill) {
     Stats->AddSkill(*skill);
     AddSpecialSkills(*skill);
     AvatarHud* hud = _gui.Get();
+    if (hud) hud->UpdateStaminaSlider(Stats->Stamina());
     if (Gun* gun = _gun.Get()) {
         gun->SetFanning(Stats->ProjectileNumber(), Stats->ProjectileSpread(), MouthDistance);
         if (hud) hud->SetBullets(gun->Bullets, Stats->ProjectileCount());

@@ -73,6 +73,7 @@ public:
     void SetBullets(int value, int max) override { bullets = {value, max}; }
     void SetReloadBar(bool show, float value) override { reloadBar.emplace_back(show, value); }
     void SetStaminaSlider(float value) override { stamina = value; }
+    void UpdateStaminaSlider(int max) override { staminaWidth = max; }
     void ShowGameOver(bool show, const std::string&) override { gameOver = show; }
     void ShowPauseScreen(bool show) override { pauseScreen = show; }
     void SetXpSlider(float value) override { xp = value; }
@@ -82,6 +83,7 @@ public:
     std::pair<int, int> bullets{-1, -1};
     std::vector<std::pair<bool, float>> reloadBar;
     float stamina = -1;
+    int staminaWidth = -1;
     float xp = -1;
     bool gameOver = true;
     bool pauseScreen = false;
