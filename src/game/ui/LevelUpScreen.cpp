@@ -70,6 +70,14 @@ void LevelUpScreen::ShowCardFrame(int index, const std::shared_ptr<SkillData>& s
     frame->SetSprite(_skillFrameSprites[size_t(rank)]);
 }
 
+void LevelUpScreen::ShowIcon(int index, const std::shared_ptr<Engine::Sprite>& sprite) {
+    // A card without a picture shows its frame only, not a blank square.
+    if (Engine::Image* image = At(_skillImages, index)) {
+        image->SetSprite(sprite);
+        image->SetEnabled(sprite != nullptr);
+    }
+}
+
 void LevelUpScreen::Trigger(int card, const char* name) const {
     if (Engine::Image* frame = At(_skillFrameImages, card))
         if (auto* animator = frame->GetComponent<Engine::Animator>()) animator->SetTrigger(name);
@@ -85,8 +93,7 @@ void LevelUpScreen::ShowScreen(bool show) {
     bool hidden = HiddenSkills();
     for (int i = 0; i < CardCount; ++i) {
         std::shared_ptr<SkillData> skill = Offer(i);
-        if (Engine::Image* image = At(_skillImages, i))
-            image->SetSprite(hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
+        ShowIcon(i, hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
         ShowCardFrame(i, skill);
     }
 }
@@ -127,8 +134,7 @@ void LevelUpScreen::SelectSkill() {
     bool hidden = HiddenSkills();
     for (int i = 0; i < CardCount; ++i) {
         std::shared_ptr<SkillData> skill = Offer(i);
-        if (Engine::Image* image = At(_skillImages, i))
-            image->SetSprite(i != selected && hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
+        ShowIcon(i, i != selected && hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
         ShowCardFrame(i, skill);
         Trigger(i, i == selected ? "Select" : "Discard");
     }

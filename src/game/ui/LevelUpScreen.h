@@ -53,6 +53,7 @@ private:
     std::shared_ptr<SkillData> Offer(int index) const;
     bool HiddenSkills() const;
     void ShowCardFrame(int index, const std::shared_ptr<SkillData>& skill);
+    void ShowIcon(int index, const std::shared_ptr<Engine::Sprite>& sprite);
     void Trigger(int card, const char* name) const;
 
     Engine::Ref<GUI> _gui;
