@@ -3,6 +3,7 @@
 #include "engine/data/Schema.h"
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
+#include "game/run/RunTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     RegisterRunDataTypes();
     RegisterAvatarTypes();
     RegisterActorTypes();
+    RegisterRunTypes();
     RegisterRunUiTypes();
 }
 

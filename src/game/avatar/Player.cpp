@@ -22,40 +22,16 @@
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/avatar/TopDownMovement.h"
-#include "game/avatar/XpOrb.h"
+#include "game/inventory/InventoryItem.h"
 #include "game/session/InputHandler.h"
+#include "game/skills/Experience.h"
+#include "game/skills/PickupSkill.h"
+#include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Projectile.h"
 
 namespace Morvanthel {
-
-namespace {
-
-/// Experience per level of the bar, by the level reached.
-int XpPerLevel(int level) {
-    if (level <= 9) return 800;
-    if (level <= 19) return 1000;
-    if (level <= 29) return 1500;
-    if (level <= 39) return 2300;
-    return 3700;
-}
-
-/// What one orb is worth, before the avatar's gain, in each run length.
-float OrbFactor(GameMode mode) {
-    switch (mode) {
-        case GameMode::Short:
-            return 1.8f;
-        case GameMode::Long:
-            return 0.75f;
-        default:
-            return 1.0f;
-    }
-}
-
-constexpr float OrbWorth = 100;
-
-}  // namespace
 
 void Player::Describe(Engine::Schema<Player>& type) {
     type.Field("_anim", &Player::_anim)
@@ -204,7 +180,117 @@ void Player::OnDisable() {
 }
 
 void Player::Start() {
-    // Food brought from the hub is applied by the skill step once the run hands it over.
+    RunServices* run = RunServices::Current();
+    const auto* food = run ? run->ConsumedFood() : nullptr;
+    if (!food) return;
+    for (const auto& slot : *food) AddFoodSkills(slot.Item() ? slot.Item()->Effect : nullptr);
+}
+
+void Player::AddFoodSkills(const std::shared_ptr<SkillData>& skill) {
+    if (!skill) {
+        DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Avatar, "No foodskill!",
+                                     Engine::Ref<Engine::Entity>(this));
+        return;
+    }
+    DoSkillUpdate(skill);
+    DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Avatar, "Added food skill: " + skill->Title,
+                                 Engine::Ref<Engine::Entity>(this));
+}
+
+void Player::DoSkillUpdate(const std::shared_ptr<SkillData>& skill) {
+    if (!skill) return;
+    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->AddLearnedSkill(skill);
+    Stats->AddSkill(*skill);
+    AddSpecialSkills(*skill);
+    AvatarHud* hud = _gui.Get();
+    if (hud) hud->UpdateStaminaSlider(Stats->Stamina());
+    if (Gun* gun = _gun.Get()) {
+        gun->SetFanning(Stats->ProjectileNumber(), Stats->ProjectileSpread(), MouthDistance);
+        if (hud) hud->SetBullets(gun->Bullets, Stats->ProjectileCount());
+    }
+    if (AvatarCamera* cam = _cam.Get()) cam->SetZoom(Stats->Zoom());
+    Engine::Vignette* vignette = _postprocProbe ? _postprocProbe.Get() : Engine::Vignette::Active();
+    if (vignette) vignette->SetIntensity(Stats->Darkness());
+    if (Knockbacker* pulse = _knockbacker.Get()) pulse->SetKnockbacker();
+    GetObject().SetLocalScale(glm::vec3(Stats->Size()));
+    const std::pair<Engine::Ref<Engine::Object>*, bool> balls[] = {
+        {&_earthball, Stats->EarthBall() == 1},
+        {&_waterball, Stats->WaterBall() == 1},
+        {&_earthballUpgrade, Stats->EarthBall() == 2},
+        {&_waterballUpgrade, Stats->WaterBall() == 2}};
+    for (auto [ball, shown] : balls)
+        if (Engine::Object* object = ball->Get()) object->SetActive(shown);
+}
+
+void Player::AddSpecialSkills(const SkillData& skill) {
+    auto show = [](Engine::Ref<Engine::Object>& object) {
+        if (Engine::Object* shown = object.Get()) shown->SetActive(true);
+    };
+    Gun* gun = _gun.Get();
+    switch (skill.SpecialSkill()) {
+        case SpecialSkills::Shield:
+            SetShield(true);
+            break;
+        case SpecialSkills::FireLaser:
+            // The laser starts over at every reload.
+            if (gun)
+                gun->OnReload.Add(this, [laser = _fireLaser] {
+                    if (Engine::Object* object = laser.Get()) {
+                        object->SetActive(false);
+                        object->SetActive(true);
+                    }
+                });
+            break;
+        case SpecialSkills::FireBall:
+            show(_fireball);
+            break;
+        case SpecialSkills::FireSteps:
+            show(_fireSteps);
+            break;
+        case SpecialSkills::FirePillar:
+            show(_firePillars);
+            break;
+        case SpecialSkills::FireSummon:
+            show(_fireSummon);
+            break;
+        case SpecialSkills::EarthSummon:
+            show(_earthSummon);
+            break;
+        case SpecialSkills::WaterSummon:
+            show(_waterSummon);
+            break;
+        case SpecialSkills::AirBall:
+            show(_airball);
+            break;
+        case SpecialSkills::AirSummon:
+            show(_airSummon);
+            break;
+        case SpecialSkills::ThunderBlast:
+            show(_thunderBlast);
+            break;
+        case SpecialSkills::FireBlast:
+            show(_fireBlast);
+            break;
+        case SpecialSkills::WaterBlast:
+            show(_waterBlast);
+            break;
+        case SpecialSkills::StoneWall:
+            show(_stoneWall);
+            break;
+        case SpecialSkills::AirUltimate:
+            if (Gun* air = _airGun.Get()) {
+                air->SetFanning(AirGunMouths, AirGunSpread, MouthDistance);
+                air->Bullets = EndlessMagazine;
+                air->Initialize(this, {}, {}, {});
+                if (gun)
+                    gun->OnReload.Add(this, [airGun = _airGun] {
+                        if (Gun* fired = airGun.Get()) fired->Fire(false);
+                    });
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void Player::ResetGame() {
@@ -349,6 +435,7 @@ void Player::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::Object& object = other.GetObject();
     if (object.Tag() == "Xp")
         if (XpOrb* orb = object.GetComponent<XpOrb>()) AddXp(*orb);
+    if (PickupSkill* pickup = object.GetComponent<PickupSkill>()) AddPickupSkill(*pickup);
     if (_hitTimer >= 0) return;
     if (Projectile* shot = object.GetComponent<Projectile>()) {
         if (!shot->InFlight()) return;  // spent: it hurts no more
@@ -420,38 +507,24 @@ void Player::OnFire() {
     Shake(ShotShakeSeconds, ShotShakeIntensity);
 }
 
-void Player::Die() {
-    _gameState = GameState::Dead;
-    PlayEffect(_deathData);
-    if (Engine::Animator* anim = _anim.Get()) anim->SetTrigger("Die");
-    if (Engine::AudioSource* sound = _deathSfx.Get()) sound->Play();
-    if (Engine::AudioSource* music = _bgm.Get()) music->Stop();
-    IsDead = true;
-    if (RunServices* run = RunServices::Current()) run->AvatarDied();
-}
-
-void Player::Pause(bool started) {
-    if (!started) return;
-    bool pause = !Core::PauseManager::Pause;
-    Core::PauseManager::SetPause(pause);
-    if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
-    if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
-    SetCursor();
-    if (!Core::PauseManager::Pause) Engine::Time::SetTimeScale(ResumeTimeScale);
-}
-
 void Player::AddXp(XpOrb& orb) {
     if (orb.IsTaken) return;
     orb.Kill();
     RunServices* run = RunServices::Current();
     GameMode mode = run ? run->RunGameMode() : GameMode::Endless;
-    _xp += Engine::RoundHalfEven(double(OrbFactor(mode) * (Stats->XpMultiplier() * OrbWorth)));
+    _xp += Experience::XpGain(Stats->XpMultiplier(), mode);
     if (_xp >= _xpTarget) LevelUp();
     if (_xpData) Effects::EffectsManager::SpawnEffect(_xpData->GetFullID(), orb.GetObject().Position());
     if (AvatarHud* hud = _gui.Get()) hud->SetXpSlider(float(_xp) / float(_xpTarget));
 }
 
-int Player::XpTarget() const { return Engine::RoundHalfEven(double(_level) * XpPerLevel(_level)); }
+int Player::XpTarget() const { return Experience::XpTarget(_level); }
+
+void Player::AddPickupSkill(PickupSkill& pickup) {
+    if (pickup.Taken()) return;
+    pickup.TakePickup();
+    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->OfferSpecialSkill(pickup.Skill());
+}
 
 void Player::LevelUp() {
     _level += 1;

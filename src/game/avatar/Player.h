@@ -31,6 +31,8 @@ class BurnField;
 class GroundSensor;
 class Gun;
 class Knockbacker;
+class PickupSkill;
+class SkillData;
 class RunActor;
 class SkillManager;
 class Stats;
@@ -69,6 +71,8 @@ public:
     static constexpr float AimEpsilon = 1e-5f;
     static constexpr float ResumeTimeScale = 0.01f;
     static constexpr int LevelDamage = 2;  ///< Damage added by every level.
+    static constexpr int AirGunMouths = 6;
+    static constexpr float AirGunSpread = 120;
 
     static void Describe(Engine::Schema<Player>& type);
 
@@ -91,12 +95,34 @@ public:
     void OnFire();
     void SpawnExplosion() {}
     void ResetGame();
+    // The run's close and the pause (defined with the run flow).
     /// The avatar's hit points ran out: it plays its death and hands the run its close.
     void Die();
-    /// The home action: toggles the pause (with its screen, the walking pause and the cursor).
+    /// The timed run was survived.
+    void Win();
+    /// The home action: closes a skill screen, moves on from the end screens, or toggles the pause.
     void Pause(bool started);
+    /// Pauses or resumes without the pause screen.
+    void SilentPause();
+    /// The level-up screen was hidden by its own control.
+    void HideSkills();
+    /// Shows the reward screen.
+    void GetRewards();
+    /// Leaves the run for the hub, sending the final words to the journal.
+    void RestartGame();
+    /// `length` characters of capital letters and digits.
+    static std::string RandomString(int length);
     /// Takes an experience orb; a full bar raises the level.
     void AddXp(XpOrb& orb);
+    /// Applies a skill: learned, into the stat block, its special skill, and everything that
+    /// follows from the new numbers (fan, zoom, darkness, size, orbiting balls, a knockback pulse).
+    void DoSkillUpdate(const std::shared_ptr<SkillData>& skill);
+    /// The avatar's own part of a special skill: objects shown, guns readied.
+    void AddSpecialSkills(const SkillData& skill);
+    /// A food's skill at the start of the run; no screen, no pause.
+    void AddFoodSkills(const std::shared_ptr<SkillData>& skill);
+    /// Takes a skill pickup once; its skill is offered on the special-skill screen.
+    void AddPickupSkill(PickupSkill& pickup);
     /// Raises the level, adds its damage and starts the next bar.
     void LevelUp();
     /// The bar of the current level.

@@ -7,7 +7,12 @@
 #include "engine/tasks/Task.h"
 #include "foundation/idsystem/IdGroup.h"
 #include "foundation/versions/VersionData.h"
+#include "game/saving/MorvanthelSaveData.h"
 #include "game/session/GameMode.h"
+
+namespace Halvo::Inventory {
+class Inventory;
+}
 
 namespace Morvanthel {
 
@@ -39,6 +44,13 @@ public:
     GameMode CurrentGameMode = GameMode::Endless;
     int CurrentNewGamePlus = 1;
     bool IsLoading = false;
+    /// The session's save record; the title scene's default until the first cloud load.
+    MorvanthelSaveData SaveData;
+    /// The four inventories; absent until the first cloud load (read as empty, skipped on write).
+    Engine::Ref<Halvo::Inventory::Inventory> Inventory;
+    Engine::Ref<Halvo::Inventory::Inventory> FoodInventory;
+    Engine::Ref<Halvo::Inventory::Inventory> WeaponInventory;
+    Engine::Ref<Halvo::Inventory::Inventory> ArmorInventory;
 
     static constexpr int TargetFrameRate = 60;
 

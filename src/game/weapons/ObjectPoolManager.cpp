@@ -2,7 +2,9 @@
 
 #include "engine/data/Content.h"
 #include "engine/scene/Object.h"
-#include "game/avatar/XpOrb.h"
+#include "game/avatar/Player.h"
+#include "game/avatar/RunInterfaces.h"
+#include "game/skills/XpOrb.h"
 
 namespace Morvanthel {
 
@@ -43,9 +45,20 @@ std::shared_ptr<ProjectileObjectPool> ObjectPoolManager::MakeProjectilePool(
 
 void ObjectPoolManager::Awake() {
     Engine::Ref<Engine::Object> home = GetObjectRef();
-    auto orbs =
-        Engine::ScenePoolSettings<XpOrb>([source = _xpOrb, home] { return MakeFrom<XpOrb>(source, home); },
-                                         home, XpStartCapacity, XpMaxCapacity);
+    Engine::Ref<ObjectPoolManager> self(this);
+    auto orbs = Engine::ScenePoolSettings<XpOrb>(
+        [source = _xpOrb, home, self] {
+            XpOrb* orb = MakeFrom<XpOrb>(source, home);
+            RunServices* run = RunServices::Current();
+            Player* player = run ? run->RunPlayer() : nullptr;
+            if (orb && player)
+                orb->Bind(player->GetObjectRef(), player->Stats, [self](XpOrb& taken) {
+                    if (ObjectPoolManager* manager = self.Get(); manager && manager->XpPool)
+                        manager->XpPool->Release(Engine::Ref<XpOrb>(taken));
+                });
+            return orb;
+        },
+        home, XpStartCapacity, XpMaxCapacity);
     auto activate = orbs.onTake;
     orbs.onTake = [activate](Engine::Ref<XpOrb>& orb) {
         activate(orb);

@@ -1,0 +1,152 @@
+// The avatar's pause and end-of-run operations.
+#include <chrono>
+#include <random>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "foundation/core/PauseManager.h"
+#include "foundation/effects/EffectData.h"
+#include "foundation/effects/EffectsManager.h"
+#include "game/avatar/Player.h"
+#include "game/avatar/TopDownMovement.h"
+#include "game/run/RoundManager.h"
+#include "game/run/RunHud.h"
+#include "game/run/RunLinks.h"
+#include "game/skills/SkillManager.h"
+
+namespace Morvanthel {
+
+namespace {
+
+constexpr int AvatarNameLength = 8;
+constexpr float PausedMusicVolume = 0.25f;
+constexpr float MusicVolume = 0.5f;
+/// Final words are kept only for deaths this far from the world origin.
+constexpr float FinalWordsDistance = 10;
+constexpr int HubBuildIndex = 1;
+
+RunHud* HudOf(const Engine::Ref<AvatarHud>& gui) { return dynamic_cast<RunHud*>(gui.Get()); }
+
+/// Sets the pause whatever it was, so that no end of the run can resume play.
+void HoldPause(TopDownMovement* movement) {
+    if (!Core::PauseManager::Pause) Core::PauseManager::SetPause(true);
+    if (movement) movement->SetPause(true);
+}
+
+}  // namespace
+
+std::string Player::RandomString(int length) {
+    static constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::mt19937 generator(uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<size_t> pick(0, Alphabet.size() - 1);
+    std::string text;
+    for (int i = 0; i < length; ++i) text += Alphabet[pick(generator)];
+    return text;
+}
+
+void Player::Die() {
+    HoldPause(_movement.Get());
+    SetCursor();
+    _brelkasName = RandomString(AvatarNameLength);
+    if (AvatarHud* hud = _gui.Get()) hud->ShowGameOver(true, _brelkasName);
+    _gameState = GameState::Dead;
+    PlayEffect(_deathData);
+    if (RoundManager* run = RoundManager::Instance()) run->SendHighscore();
+    if (Engine::Animator* anim = _anim.Get()) anim->SetTrigger("Die");
+    if (Engine::AudioSource* sound = _deathSfx.Get()) sound->Play();
+    if (Engine::AudioSource* music = _bgm.Get()) music->Stop();
+    IsDead = true;
+    if (RunServices* run = RunServices::Current()) run->AvatarDied();
+}
+
+void Player::Win() {
+    HoldPause(_movement.Get());
+    SetCursor();
+    _brelkasName = RandomString(AvatarNameLength);
+    if (RunHud* hud = HudOf(_gui)) hud->ShowWinScreen(true, _brelkasName);
+    _gameState = GameState::Won;
+    if (RoundManager* run = RoundManager::Instance()) run->SendHighscore();
+    if (Engine::AudioSource* music = _bgm.Get()) music->Stop();
+    IsDead = true;
+}
+
+void Player::Pause(bool started) {
+    if (!started) return;
+    bool paused = Core::PauseManager::Pause;
+    Morvanthel::SkillManager* skills = _skillManager.Get();
+    auto toggle = [this](bool updateCursor) {
+        bool pause = !Core::PauseManager::Pause;
+        Core::PauseManager::SetPause(pause);
+        if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
+        if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
+        if (updateCursor) SetCursor();
+    };
+    if (_gameState == GameState::Leveling && paused) {
+        if (skills) skills->CloseScreen();
+    } else if (_gameState == GameState::GetSkill && paused) {
+        if (skills) skills->CloseScreen();
+        _gameState = GameState::Playing;
+        // The skill screen may already have released the pause on its own.
+        if (Core::PauseManager::Pause) toggle(false);
+    } else if ((_gameState == GameState::Dead || _gameState == GameState::Won) && paused) {
+        GetRewards();
+    } else if (_gameState == GameState::Reward && paused) {
+        RestartGame();
+        return;  // leaving the run leaves the time scale at 1
+    } else {
+        toggle(true);
+    }
+    if (!Core::PauseManager::Pause) Engine::Time::SetTimeScale(ResumeTimeScale);
+}
+
+void Player::SilentPause() {
+    bool paused = Core::PauseManager::Pause;
+    if (_gameState == GameState::Dead && paused) {
+        GetRewards();
+        return;
+    }
+    if (_gameState == GameState::Reward && paused) {
+        RestartGame();
+        return;
+    }
+    bool pause = !paused;
+    Core::PauseManager::SetPause(pause);
+    if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
+    if (_gameState == GameState::Leveling && !pause)
+        if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->CloseScreen();
+    if (_gameState == GameState::Dead && !pause) GetRewards();
+    SetCursor();
+}
+
+void Player::HideSkills() {
+    // A run that has ended keeps its pause and its end screens.
+    if (IsDead || _gameState == GameState::Reward) return;
+    _gameState = GameState::Playing;
+    bool pause = !Core::PauseManager::Pause;
+    Core::PauseManager::SetPause(pause);
+    if (Engine::AudioSource* music = _bgm.Get()) music->SetVolume(pause ? PausedMusicVolume : MusicVolume);
+    if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
+    if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
+    Engine::Time::SetTimeScale(ResumeTimeScale);
+}
+
+void Player::GetRewards() {
+    _gameState = GameState::Reward;
+    if (RunHud* hud = HudOf(_gui)) hud->ShowRewardScreen(true);
+}
+
+void Player::RestartGame() {
+    glm::vec3 where = GetObject().Position();
+    RunHud* hud = HudOf(_gui);
+    std::string words = hud ? hud->FinalMessage() : std::string();
+    if (glm::length(where) > FinalWordsDistance && !words.empty() && RunLinks::SignedIn() &&
+        RunLinks::SendJournalMessage)
+        RunLinks::SendJournalMessage("Brelka-" + _brelkasName, words, where.x, where.y);
+    Core::PauseManager::ResetPause();
+    Engine::Time::SetTimeScale(1);
+    Engine::World::Get().LoadScene(HubBuildIndex);
+}
+
+}  // namespace Morvanthel

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "game/avatar/RunInterfaces.h"
+
+namespace Morvanthel {
+
+/// The run HUD as the run's close and the score clock use it, on top of what the avatar writes.
+class RunHud : public AvatarHud {
+public:
+    virtual void ShowWinScreen(bool show, const std::string& name) = 0;
+    virtual void ShowRewardScreen(bool show) = 0;
+    /// Writes the timer label.
+    virtual void ShowTimer(const std::string& text) = 0;
+    /// The final words the player typed on the loss screen.
+    virtual std::string FinalMessage() const = 0;
+};
+
+}  // namespace Morvanthel
