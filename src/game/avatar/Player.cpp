@@ -28,6 +28,7 @@
 #include "game/skills/PickupSkill.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/XpOrb.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Projectile.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/Numbers.h"
 #include "game/avatar/Stats.h"
-#include "game/avatar/XpOrb.h"
+#include "game/skills/XpOrb.h"
 
 namespace Morvanthel {
 namespace {

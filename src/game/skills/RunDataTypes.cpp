@@ -8,6 +8,7 @@
 #include "game/saving/MorvanthelSaveData.h"
 #include "game/skills/PickupSkill.h"
 #include "game/skills/SkillManager.h"
+#include "game/skills/XpOrb.h"
 
 namespace Morvanthel {
 
@@ -22,6 +23,7 @@ void RegisterRunDataTypes() {
     TypeRegistry::Record<StatMultiplier>("StatMultiplier");
     TypeRegistry::Record<StatAddition>("StatAddition");
     TypeRegistry::Component<SkillManager>("SkillManager");
+    TypeRegistry::Component<XpOrb>("XpOrb");
     TypeRegistry::Component<PickupSkill>("PickupSkill");
 
     TypeRegistry::Asset<Halvo::Inventory::InventoryItem>("InventoryItem");

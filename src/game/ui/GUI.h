@@ -44,7 +44,7 @@ public:
     void SetReloadBar(bool show, float value) override;
     void SetXpSlider(float value) override;
     void SetStaminaSlider(float value) override;
-    void UpdateStaminaSlider(int value);
+    void UpdateStaminaSlider(int value) override;
     void SetEnemyHPBar(bool active, const std::string& name);
     void SetEnemyHP(float fraction);
     void ShowTimer(const std::string& text);

@@ -5,10 +5,10 @@
 #include "engine/scene/World.h"
 #include "foundation/core/PauseManager.h"
 #include "game/avatar/Stats.h"
-#include "game/avatar/XpOrb.h"
 #include "game/skills/Experience.h"
 #include "game/skills/PickupSkill.h"
 #include "game/skills/RunDataTypes.h"
+#include "game/skills/XpOrb.h"
 
 using namespace Morvanthel;
 using Engine::World;
@@ -24,13 +24,38 @@ struct OrbTest : ::testing::Test {
         stats->SetStats(CharacterData{}, GunData{});  // magnet 3
         auto& object = world.CreateObject("Orb");
         orb = &object.AddComponent<XpOrb>();
+        orb->Bind(*player, *stats, [this](XpOrb&) { ++released; });
         orb->Setup();
     }
     void TearDown() override { World::Shutdown(); }
     Engine::Object* player = nullptr;
     Stats* stats = nullptr;
     XpOrb* orb = nullptr;
+    int released = 0;
 };
+
+TEST_F(OrbTest, CaughtOrbBacksAwayThenSpeedsToTheAvatarAlsoWhilePaused) {
+    orb->GetObject().SetPosition({3.5f, 0, 2});
+    World::Get().Frame();
+    EXPECT_FALSE(orb->IsSeen()) << "outside the magnet";
+    EXPECT_EQ(orb->GetObject().Position(), glm::vec3(3.5f, 0, 2));
+
+    Core::PauseManager::SetPause(true);
+    orb->GetObject().SetPosition({2, 0, 2});
+    std::vector<float> xs;
+    for (int frame = 0; frame < 12; ++frame) {
+        World::Get().Frame();
+        xs.push_back(orb->GetObject().Position().x);
+    }
+    Core::PauseManager::ResetPause();
+    EXPECT_TRUE(orb->IsSeen());
+    EXPECT_EQ(orb->GetObject().Position().z, 0) << "the orb moves in the ground plane";
+    std::vector<float> expected = {2.5f, 2.9f, 3.2f, 3.4f, 3.5f, 3.5f, 3.4f, 3.2f, 2.9f, 2.5f, 2.0f, 1.4f};
+    ASSERT_EQ(xs.size(), expected.size());
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-4) << "frame " << i;
+    for (int frame = 0; frame < 3; ++frame) World::Get().Frame();
+    EXPECT_EQ(orb->GetObject().Position(), glm::vec3(0)) << "a step past the avatar lands on it";
+}
 
 TEST_F(OrbTest, EachOrbCountsOnceAndSetupMakesItNewAgain) {
     Experience bar;
@@ -41,10 +66,12 @@ TEST_F(OrbTest, EachOrbCountsOnceAndSetupMakesItNewAgain) {
     EXPECT_FALSE(orb->GetObject().ActiveSelf());
     EXPECT_EQ(bar.AddOrb(*orb, *stats, GameMode::Short), Experience::OrbOutcome::Ignored);
     EXPECT_EQ(bar.Xp(), 180);
+    EXPECT_EQ(released, 1);
 
     orb->Setup();
     EXPECT_FALSE(orb->IsTaken);
     EXPECT_TRUE(orb->GetObject().ActiveSelf());
+    EXPECT_EQ(orb->Speed(), XpOrb::StartSpeed);
     bar.Add(800);
     EXPECT_EQ(bar.AddOrb(*orb, *stats, GameMode::Long), Experience::OrbOutcome::LevelUp);
 }
