@@ -62,6 +62,14 @@ TEST_F(HudTest, HudShowsItsValues) {
     EXPECT_TRUE(Find("Run HUD/Loss Screen/Panel/Login").ActiveSelf());
     EXPECT_EQ(Get<Engine::Label>("Run HUD/Loss Screen/Panel/Score").Text(), score->FinalScoreText());
     gui->ShowGameOver(false, "");
+    skills->AddLearnedSkill(SkillFixture::Make(3, 1));
+    skills->AddLearnedSkill(SkillFixture::Make(3, 2));
+    gui->ShowGameOver(true, "K3Q9ZX01");
+    gui->ShowGameOver(true, "K3Q9ZX01");
+    Frames(1);
+    EXPECT_EQ(Find("Run HUD/Loss Screen/Panel/Skills").ChildCount(), 2u)
+        << "one icon per learned skill, once";
+    gui->ShowGameOver(false, "");
 
     gui->ResetUI();
     EXPECT_TRUE(Find("Run HUD/HUD/Xp Bar").ActiveSelf());
