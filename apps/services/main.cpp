@@ -16,9 +16,11 @@ namespace {
 const char* Usage =
     "Usage: morvanthel-services [--port N] [--host ADDRESS] [--data DIR] [--content DIR] [--print-port]\n"
     "                           [--recovery-seconds N]\n"
-    "  --port N            port to listen on (default 8470, or MORVANTHEL_SERVICES_PORT); 0 picks a free one\n"
+    "  --port N            port to listen on (default 8470, or MORVANTHEL_SERVICES_PORT); 0 picks a free "
+    "one\n"
     "  --host ADDRESS      address to bind (default 127.0.0.1)\n"
-    "  --data DIR          data directory (default MORVANTHEL_SERVICES_DIR, else ~/.local/share/morvanthel/services)\n"
+    "  --data DIR          data directory (default MORVANTHEL_SERVICES_DIR, else "
+    "~/.local/share/morvanthel/services)\n"
     "  --content DIR       content folder (default MORVANTHEL_CONTENT, else the source tree's content)\n"
     "  --print-port        write the bound port and a newline to standard output once listening\n"
     "  --recovery-seconds  how long a password recovery code stays good (default 900)\n";
@@ -43,9 +45,12 @@ int ToInt(const std::string& text, const char* what) {
 
 int main(int argc, char** argv) {
     Services::ServiceSettings settings;
-    settings.dataDir = Env("MORVANTHEL_SERVICES_DIR") ? Env("MORVANTHEL_SERVICES_DIR") : Services::DefaultDataDir();
-    settings.contentDir = Env("MORVANTHEL_CONTENT") ? Env("MORVANTHEL_CONTENT") : MORVANTHEL_SOURCE_DIR "/content";
-    if (const char* port = Env("MORVANTHEL_SERVICES_PORT")) settings.port = ToInt(port, "MORVANTHEL_SERVICES_PORT");
+    settings.dataDir =
+        Env("MORVANTHEL_SERVICES_DIR") ? Env("MORVANTHEL_SERVICES_DIR") : Services::DefaultDataDir();
+    settings.contentDir =
+        Env("MORVANTHEL_CONTENT") ? Env("MORVANTHEL_CONTENT") : MORVANTHEL_SOURCE_DIR "/content";
+    if (const char* port = Env("MORVANTHEL_SERVICES_PORT"))
+        settings.port = ToInt(port, "MORVANTHEL_SERVICES_PORT");
     bool printPort = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -56,12 +61,18 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--port") settings.port = ToInt(value(), "--port");
-        else if (arg == "--host") settings.host = value();
-        else if (arg == "--data") settings.dataDir = value();
-        else if (arg == "--content") settings.contentDir = value();
-        else if (arg == "--recovery-seconds") settings.recoverySeconds = ToInt(value(), "--recovery-seconds");
-        else if (arg == "--print-port") printPort = true;
+        if (arg == "--port")
+            settings.port = ToInt(value(), "--port");
+        else if (arg == "--host")
+            settings.host = value();
+        else if (arg == "--data")
+            settings.dataDir = value();
+        else if (arg == "--content")
+            settings.contentDir = value();
+        else if (arg == "--recovery-seconds")
+            settings.recoverySeconds = ToInt(value(), "--recovery-seconds");
+        else if (arg == "--print-port")
+            printPort = true;
         else if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;

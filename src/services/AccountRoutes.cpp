@@ -27,7 +27,8 @@ struct UserRow {
 
 std::optional<UserRow> FindUser(Database& db, const char* column, const std::string& value) {
     // The column comes from this file only; the value is always bound.
-    auto statement = db.Prepare(fmt::format("SELECT id, user_name, email, password_hash FROM users WHERE {} = ?1", column));
+    auto statement = db.Prepare(
+        fmt::format("SELECT id, user_name, email, password_hash FROM users WHERE {} = ?1", column));
     statement.Bind(1, value);
     if (!statement.Step()) return std::nullopt;
     return UserRow{statement.Text(0), statement.Text(1), statement.Text(2), statement.Text(3)};
@@ -35,7 +36,8 @@ std::optional<UserRow> FindUser(Database& db, const char* column, const std::str
 
 std::string Password(const Json& body, const char* key) {
     std::string password = TextField(body, key, Rules::MaxPassword);
-    if (password.size() < Rules::MinPassword) throw Refusal(Status::BadRequest, "The password must be at least 8 characters long.");
+    if (password.size() < Rules::MinPassword)
+        throw Refusal(Status::BadRequest, "The password must be at least 8 characters long.");
     return password;
 }
 
@@ -46,7 +48,8 @@ Reply Session(Context& context, const std::string& userId, int status) {
     return JsonReply(reply, status);
 }
 
-void SendVerification(Context& context, const std::string& email, const std::string& userName, std::int64_t code) {
+void SendVerification(Context& context, const std::string& email, const std::string& userName,
+                      std::int64_t code) {
     context.outbox.Send(email, "Your Morvanthel verification code",
                         fmt::format("Hello {},\n\nyour verification code is {}.\n", userName, code));
 }
@@ -60,15 +63,17 @@ Reply Register(Context& context, const Call& call) {
         throw Refusal(Status::BadRequest,
                       "A user name has 3 to 24 letters, digits, dots, dashes or underscores.");
     if (!Rules::IsEmail(email)) throw Refusal(Status::BadRequest, "That e-mail address does not look right.");
-    if (FindUser(context.db, "user_name", userName)) throw Refusal(Status::Conflict, "That user name is taken.");
+    if (FindUser(context.db, "user_name", userName))
+        throw Refusal(Status::Conflict, "That user name is taken.");
     if (FindUser(context.db, "email", email))
         throw Refusal(Status::Conflict, "An account with that e-mail address already exists.");
 
     std::string id = Secrets::NewId();
     int code = Secrets::NewVerificationCode();
     context.db
-        .Prepare("INSERT INTO users (id, user_name, email, password_hash, verification_code, created) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Prepare(
+            "INSERT INTO users (id, user_name, email, password_hash, verification_code, created) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, id)
         .Bind(2, userName)
         .Bind(3, email)
@@ -95,13 +100,16 @@ Reply Verify(Context& context, const Call& call) {
     std::string userName = TextField(body, "userName", Rules::MaxUserName);
     std::int64_t code = IntField(body, "verificationCode", 0, MaxVerificationCode);
     auto statement = context.db.Prepare(
-        "SELECT id, email, is_verified, verification_code, verification_failures FROM users WHERE user_name = ?1");
+        "SELECT id, email, is_verified, verification_code, verification_failures FROM users WHERE user_name "
+        "= ?1");
     statement.Bind(1, userName);
     if (!statement.Step()) throw Refusal(Status::BadRequest, "The verification code is wrong.");
     std::string id = statement.Text(0);
     if (statement.Int(2) != 0) return SentenceReply(Status::Ok, "Your account is already verified.");
     if (statement.Int(3) == code) {
-        context.db.Prepare("UPDATE users SET is_verified = 1, verification_failures = 0 WHERE id = ?1").Bind(1, id).Run();
+        context.db.Prepare("UPDATE users SET is_verified = 1, verification_failures = 0 WHERE id = ?1")
+            .Bind(1, id)
+            .Run();
         return SentenceReply(Status::Ok, "Your account is verified.");
     }
     if (statement.Int(4) + 1 >= MaxCodeFailures) {
@@ -111,7 +119,8 @@ Reply Verify(Context& context, const Call& call) {
             .Bind(2, static_cast<std::int64_t>(fresh))
             .Run();
         SendVerification(context, statement.Text(1), userName, fresh);
-        throw Refusal(Status::TooMany, "Too many wrong codes. A new code has been sent to your e-mail address.");
+        throw Refusal(Status::TooMany,
+                      "Too many wrong codes. A new code has been sent to your e-mail address.");
     }
     context.db.Prepare("UPDATE users SET verification_failures = verification_failures + 1 WHERE id = ?1")
         .Bind(1, id)
@@ -120,7 +129,8 @@ Reply Verify(Context& context, const Call& call) {
 }
 
 std::string NormalisedCode(std::string code) {
-    code.erase(std::remove_if(code.begin(), code.end(), [](unsigned char c) { return std::isspace(c); }), code.end());
+    code.erase(std::remove_if(code.begin(), code.end(), [](unsigned char c) { return std::isspace(c); }),
+               code.end());
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
     return code;
 }
@@ -132,14 +142,17 @@ Reply ForgotPassword(Context& context, const Call& call) {
     if (auto user = FindUser(context.db, "email", email)) {
         std::string code = Secrets::NewRecoveryCode();
         context.db
-            .Prepare("UPDATE users SET recovery_digest = ?2, recovery_expires = ?3, recovery_failures = 0 WHERE id = ?1")
+            .Prepare(
+                "UPDATE users SET recovery_digest = ?2, recovery_expires = ?3, recovery_failures = 0 WHERE "
+                "id = ?1")
             .Bind(1, user->id)
             .Bind(2, Secrets::Digest(code))
             .Bind(3, Context::Now() + context.settings.recoverySeconds)
             .Run();
-        context.outbox.Send(user->email, "Your Morvanthel recovery code",
-                            fmt::format("Hello {},\n\nyour recovery code is {}. It works once, within {} minutes.\n",
-                                        user->userName, code, context.settings.recoverySeconds / 60));
+        context.outbox.Send(
+            user->email, "Your Morvanthel recovery code",
+            fmt::format("Hello {},\n\nyour recovery code is {}. It works once, within {} minutes.\n",
+                        user->userName, code, context.settings.recoverySeconds / 60));
     }
     // The same answer either way, so that the reply does not tell which addresses have accounts.
     return SentenceReply(Status::Ok, "If that address belongs to an account, a recovery code is on its way.");
@@ -159,12 +172,15 @@ Reply RecoverPassword(Context& context, const Call& call) {
     std::string id = statement.Text(0);
     bool fresh = Context::Now() < statement.Int(2) && statement.Int(3) < MaxCodeFailures;
     if (!fresh || !Secrets::SameText(Secrets::Digest(code), statement.Text(1))) {
-        context.db.Prepare("UPDATE users SET recovery_failures = recovery_failures + 1 WHERE id = ?1").Bind(1, id).Run();
+        context.db.Prepare("UPDATE users SET recovery_failures = recovery_failures + 1 WHERE id = ?1")
+            .Bind(1, id)
+            .Run();
         throw wrong;
     }
     context.db
-        .Prepare("UPDATE users SET password_hash = ?2, recovery_digest = NULL, recovery_expires = 0, "
-                 "recovery_failures = 0 WHERE id = ?1")
+        .Prepare(
+            "UPDATE users SET password_hash = ?2, recovery_digest = NULL, recovery_expires = 0, "
+            "recovery_failures = 0 WHERE id = ?1")
         .Bind(1, id)
         .Bind(2, Secrets::HashPassword(password))
         .Run();
@@ -181,8 +197,9 @@ Reply DeleteUser(Context& context, const Call& call) {
 
 Reply ViewUser(Context& context, const Call& call) {
     const std::string& id = call.params[0];
-    auto record = Rules::IsId(id) ? Accounts::Record(context.db, id, Accounts::OptionalUser(context, call) == id)
-                                  : std::nullopt;
+    auto record = Rules::IsId(id)
+                      ? Accounts::Record(context.db, id, Accounts::OptionalUser(context, call) == id)
+                      : std::nullopt;
     return record ? JsonReply(*record) : JsonReply(nullptr);
 }
 
@@ -218,12 +235,14 @@ void AddAccountRoutes(Router& router, Context& context) {
     router.Add("POST", "auth/login", [c](const Call& call) { return Login(*c, call); });
     router.Add("POST", "auth/verify", [c](const Call& call) { return Verify(*c, call); });
     router.Add("POST", "auth/forgotPassword", [c](const Call& call) { return ForgotPassword(*c, call); });
-    router.Add("POST", "auth/forgotPasswordRecovery", [c](const Call& call) { return RecoverPassword(*c, call); });
+    router.Add("POST", "auth/forgotPasswordRecovery",
+               [c](const Call& call) { return RecoverPassword(*c, call); });
     router.Add("GET", "users/delete", [c](const Call& call) { return DeleteUser(*c, call); });
     router.Add("GET", "users/view/:", [c](const Call& call) { return ViewUser(*c, call); });
     for (const auto& kind : WalletKinds)
-        router.Add("PATCH", std::string("users/:/") + kind.path + "/:",
-                   [c, &kind](const Call& call) { return LinkWallet(*c, call, kind); });
+        router.Add("PATCH", std::string("users/:/") + kind.path + "/:", [c, &kind](const Call& call) {
+            return LinkWallet(*c, call, kind);
+        });
 }
 
 }  // namespace Services

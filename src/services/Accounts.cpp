@@ -29,7 +29,8 @@ std::string TokenOwner(Context& context, const std::string& token) {
 std::optional<Json> Record(Database& db, const std::string& id, bool forOwner) {
     auto user = db.Prepare(
         "SELECT id, user_name, email, display_name, picture_path, pfp_chain, use_pfp, bio, wax_wallet, "
-        "eth_wallet, tez_wallet, mat_wallet, imx_wallet, role, viewed_profile, is_verified FROM users WHERE id = ?1");
+        "eth_wallet, tez_wallet, mat_wallet, imx_wallet, role, viewed_profile, is_verified FROM users WHERE "
+        "id = ?1");
     user.Bind(1, id);
     if (!user.Step()) return std::nullopt;
     Json record;
@@ -41,8 +42,10 @@ std::optional<Json> Record(Database& db, const std::string& id, bool forOwner) {
     record["pfpChain"] = user.Text(5);
     record["usePfp"] = user.Int(6) != 0;
     record["bio"] = user.Text(7);
-    record["following"] = Column(db, "SELECT follow_id FROM following WHERE user_id = ?1 ORDER BY since, follow_id", id);
-    record["followers"] = Column(db, "SELECT user_id FROM following WHERE follow_id = ?1 ORDER BY since, user_id", id);
+    record["following"] =
+        Column(db, "SELECT follow_id FROM following WHERE user_id = ?1 ORDER BY since, follow_id", id);
+    record["followers"] =
+        Column(db, "SELECT user_id FROM following WHERE follow_id = ?1 ORDER BY since, user_id", id);
     record["waxCollections"] =
         Column(db, "SELECT name FROM loved_collections WHERE user_id = ?1 ORDER BY since, name", id);
     record["waxWallet"] = user.Text(8);

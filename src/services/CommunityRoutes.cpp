@@ -1,5 +1,5 @@
-#include "services/Database.h"
 #include "services/Context.h"
+#include "services/Database.h"
 #include "services/Http.h"
 #include "services/Routes.h"
 
@@ -30,7 +30,8 @@ Reply GetJournal(Context& context) {
 
 Reply PostJournal(Context& context, const Call& call) {
     Json body = call.Object();
-    context.db.Prepare("INSERT INTO journal (title, message, pos_x, pos_y, posted) VALUES (?1, ?2, ?3, ?4, ?5)")
+    context.db
+        .Prepare("INSERT INTO journal (title, message, pos_x, pos_y, posted) VALUES (?1, ?2, ?3, ?4, ?5)")
         .Bind(1, TextField(body, "title", MaxJournalTitle))
         .Bind(2, TextField(body, "message", MaxJournalMessage))
         .Bind(3, NumberField(body, "posX", MaxPosition))

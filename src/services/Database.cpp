@@ -57,7 +57,8 @@ void Statement::Run() {
 
 std::string Statement::Text(int column) const {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column)))
+                : std::string();
 }
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(_statement, column); }

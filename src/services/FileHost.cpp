@@ -36,8 +36,11 @@ struct Rgb {
 };
 
 Rgb ParseColour(const std::string& text) {
-    if (text.size() != 7 || text[0] != '#') throw std::runtime_error("a face colour is written #rrggbb: " + text);
-    auto channel = [&](int at) { return static_cast<unsigned char>(std::stoi(text.substr(at, 2), nullptr, 16)); };
+    if (text.size() != 7 || text[0] != '#')
+        throw std::runtime_error("a face colour is written #rrggbb: " + text);
+    auto channel = [&](int at) {
+        return static_cast<unsigned char>(std::stoi(text.substr(at, 2), nullptr, 16));
+    };
     return Rgb{channel(1), channel(3), channel(5)};
 }
 
@@ -59,7 +62,8 @@ std::vector<unsigned char> DrawFace(const Json& face, int width, int height) {
             } else if (pattern == "blend") {
                 float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
                 auto mix = [t](unsigned char a, unsigned char b) {
-                    return static_cast<unsigned char>(static_cast<float>(a) + (static_cast<float>(b) - a) * t);
+                    return static_cast<unsigned char>(static_cast<float>(a) +
+                                                      (static_cast<float>(b) - a) * t);
                 };
                 pixel = Rgb{mix(colours[0].r, colours[1].r), mix(colours[0].g, colours[1].g),
                             mix(colours[0].b, colours[1].b)};

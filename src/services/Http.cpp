@@ -25,9 +25,11 @@ std::string TextField(const Json& object, const char* key, size_t maxLength, boo
         if (required) throw Refusal(Status::BadRequest, "The field " + std::string(key) + " is missing.");
         return {};
     }
-    if (!found->is_string()) throw Refusal(Status::BadRequest, "The field " + std::string(key) + " must be text.");
+    if (!found->is_string())
+        throw Refusal(Status::BadRequest, "The field " + std::string(key) + " must be text.");
     const auto& text = found->get_ref<const std::string&>();
-    if (text.size() > maxLength) throw Refusal(Status::BadRequest, "The field " + std::string(key) + " is too long.");
+    if (text.size() > maxLength)
+        throw Refusal(Status::BadRequest, "The field " + std::string(key) + " is too long.");
     return text;
 }
 

@@ -20,7 +20,8 @@ struct SlotPath {
 SlotPath ReadSlotPath(const Call& call) {
     SlotPath path{call.params[0], call.params[1], 0};
     const std::string& slot = call.params[2];
-    if (!Rules::IsPlainName(path.gameId, Rules::MaxName)) throw Refusal(Status::BadRequest, "That game id is not valid.");
+    if (!Rules::IsPlainName(path.gameId, Rules::MaxName))
+        throw Refusal(Status::BadRequest, "That game id is not valid.");
     if (slot.size() != 1 || slot[0] < '0' || slot[0] >= '0' + SlotCount)
         throw Refusal(Status::BadRequest, "That save slot does not exist.");
     path.slot = slot[0] - '0';
@@ -39,15 +40,14 @@ Json Record(Statement& row) {
 
 std::optional<Json> Find(Context& context, const SlotPath& path) {
     auto row = context.db.Prepare(
-        "SELECT id, game_id, user_id, slot, savejson FROM saves WHERE game_id = ?1 AND user_id = ?2 AND slot = ?3");
+        "SELECT id, game_id, user_id, slot, savejson FROM saves WHERE game_id = ?1 AND user_id = ?2 AND slot "
+        "= ?3");
     row.Bind(1, path.gameId).Bind(2, path.userId).Bind(3, path.slot);
     if (!row.Step()) return std::nullopt;
     return Record(row);
 }
 
-std::string SaveText(const Call& call) {
-    return TextField(call.Object(), "savejson", MaxSaveText);
-}
+std::string SaveText(const Call& call) { return TextField(call.Object(), "savejson", MaxSaveText); }
 
 Reply GetSave(Context& context, const Call& call) {
     SlotPath path = ReadSlotPath(call);
@@ -62,9 +62,11 @@ Reply PostSave(Context& context, const Call& call) {
     std::string text = SaveText(call);
     // A slot that already exists is written over, so that a repeated creation never makes a second record.
     context.db
-        .Prepare("INSERT INTO saves (id, game_id, user_id, slot, savejson, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                 "ON CONFLICT (game_id, user_id, slot) DO UPDATE SET savejson = excluded.savejson, "
-                 "updated = excluded.updated")
+        .Prepare(
+            "INSERT INTO saves (id, game_id, user_id, slot, savejson, updated) VALUES (?1, ?2, ?3, ?4, ?5, "
+            "?6) "
+            "ON CONFLICT (game_id, user_id, slot) DO UPDATE SET savejson = excluded.savejson, "
+            "updated = excluded.updated")
         .Bind(1, Secrets::NewId())
         .Bind(2, path.gameId)
         .Bind(3, path.userId)

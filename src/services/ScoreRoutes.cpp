@@ -25,10 +25,11 @@ struct ScoreType {
 };
 
 // The score type picks one of these fixed statements; it is never spliced into SQL.
-#define BOARD_QUERY(column)                                                                                        \
-    "SELECT h.game_id, h.user_id, u.user_name, h.score, h.kills, h.time, h.detail, h.version, "                   \
-    "h.multiplier_percent FROM highscores h JOIN users u ON u.id = h.user_id "                                     \
-    "WHERE h.game_id = ?1 AND h.version = ?2 AND h.day >= ?3 AND h.day <= ?4 ORDER BY h." column " DESC, h.id " \
+#define BOARD_QUERY(column)                                                                      \
+    "SELECT h.game_id, h.user_id, u.user_name, h.score, h.kills, h.time, h.detail, h.version, "  \
+    "h.multiplier_percent FROM highscores h JOIN users u ON u.id = h.user_id "                   \
+    "WHERE h.game_id = ?1 AND h.version = ?2 AND h.day >= ?3 AND h.day <= ?4 ORDER BY h." column \
+    " DESC, h.id "                                                                               \
     "LIMIT ?5"
 constexpr std::array<ScoreType, 3> ScoreTypes{{
     {"score", BOARD_QUERY("score")},
@@ -51,7 +52,8 @@ std::string CanonicalDate(const std::string& text) {
             ++at;
         }
     }
-    if (at != end || parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31) return {};
+    if (at != end || parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31)
+        return {};
     return fmt::format("{:04}-{:02}-{:02}", parts[0], parts[1], parts[2]);
 }
 
@@ -96,15 +98,18 @@ Reply Post(Context& context, const Call& call) {
     std::string signedIn = Accounts::SignedInUser(context, call);
     Json body = call.Object();
     std::string userId = TextField(body, "userId", Rules::MaxName);
-    if (userId != signedIn) throw Refusal(Status::Forbidden, "A score can only be posted for your own account.");
+    if (userId != signedIn)
+        throw Refusal(Status::Forbidden, "A score can only be posted for your own account.");
     std::string gameId = TextField(body, "gameId", Rules::MaxName);
     std::string version = TextField(body, "version", MaxVersion);
     if (!Rules::IsPlainName(gameId, Rules::MaxName) || !Rules::IsPlainName(version, MaxVersion))
         throw Refusal(Status::BadRequest, "The game id or version is not valid.");
     // The name on the board is always the account's own; the posted one is not used.
     context.db
-        .Prepare("INSERT INTO highscores (game_id, user_id, score, kills, time, detail, version, multiplier_percent, "
-                 "day, posted) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
+        .Prepare(
+            "INSERT INTO highscores (game_id, user_id, score, kills, time, detail, version, "
+            "multiplier_percent, "
+            "day, posted) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
         .Bind(1, gameId)
         .Bind(2, userId)
         .Bind(3, IntField(body, "score", 0, INT32_MAX))

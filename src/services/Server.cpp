@@ -22,20 +22,25 @@ constexpr size_t MaxRequestBody = 1024 * 1024;
 constexpr time_t ReadTimeoutSeconds = 10;
 constexpr std::string_view BearerPrefix = "Bearer ";
 
-
 const char* SentenceFor(int status) {
     switch (status) {
-        case Status::NotFound: return "There is nothing at this address.";
-        case Status::TooLarge: return "The request is too large.";
-        case Status::BadRequest: return "The request could not be read.";
-        default: return status >= Status::ServerError ? "Something went wrong on the server." : "The request was refused.";
+        case Status::NotFound:
+            return "There is nothing at this address.";
+        case Status::TooLarge:
+            return "The request is too large.";
+        case Status::BadRequest:
+            return "The request could not be read.";
+        default:
+            return status >= Status::ServerError ? "Something went wrong on the server."
+                                                 : "The request was refused.";
     }
 }
 
 }  // namespace
 
 std::int64_t Context::Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -68,7 +73,8 @@ struct Server::State {
         const std::string& path = request.path;
         if (path == "/health" && request.method == "GET") return SentenceReply(Status::Ok, "ok");
         if (path.rfind("/files/", 0) == 0) {
-            if (request.method != "GET") return SentenceReply(Status::NotFound, SentenceFor(Status::NotFound));
+            if (request.method != "GET")
+                return SentenceReply(Status::NotFound, SentenceFor(Status::NotFound));
             auto file = files.Get(path.substr(7));
             return file ? *file : SentenceReply(Status::NotFound, "There is no such file.");
         }
@@ -86,7 +92,8 @@ struct Server::State {
         Call call;
         call.body = request.body;
         std::string authorization = request.get_header_value("Authorization");
-        if (authorization.rfind(BearerPrefix, 0) == 0) call.bearer = authorization.substr(BearerPrefix.size());
+        if (authorization.rfind(BearerPrefix, 0) == 0)
+            call.bearer = authorization.substr(BearerPrefix.size());
 
         std::lock_guard lock(mutex);
         try {
@@ -126,7 +133,8 @@ Server::Server(ServiceSettings settings) : _state(std::make_unique<State>(std::m
     http.Put(".*", handle);
     http.Delete(".*", handle);
     http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) response.set_content(SentenceFor(response.status), "text/plain; charset=utf-8");
+        if (response.body.empty())
+            response.set_content(SentenceFor(response.status), "text/plain; charset=utf-8");
     });
 }
 

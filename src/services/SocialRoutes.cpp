@@ -27,7 +27,8 @@ std::vector<std::string> Ids(Statement&& statement) {
 }
 
 void RequireUser(Context& context, const std::string& id) {
-    if (!Rules::IsId(id) || !Accounts::Exists(context.db, id)) throw Refusal(Status::NotFound, "There is no such user.");
+    if (!Rules::IsId(id) || !Accounts::Exists(context.db, id))
+        throw Refusal(Status::NotFound, "There is no such user.");
 }
 
 Json Following(Context& context, const std::string& id) {
@@ -46,8 +47,8 @@ Json Followers(Context& context, const std::string& id) {
 
 Json Loved(Context& context, const std::string& id) {
     Json names = Json::array();
-    auto statement =
-        context.db.Prepare("SELECT name FROM loved_collections WHERE user_id = ?1 ORDER BY since, name LIMIT ?2");
+    auto statement = context.db.Prepare(
+        "SELECT name FROM loved_collections WHERE user_id = ?1 ORDER BY since, name LIMIT ?2");
     statement.Bind(1, id).Bind(2, static_cast<std::int64_t>(MaxListReply));
     while (statement.Step()) names.push_back(statement.Text(0));
     return names;
@@ -191,7 +192,8 @@ void AddSocialRoutes(Router& router, Context& context) {
         RequireUser(*c, call.params[0]);
         return JsonReply(Loved(*c, call.params[0]));
     });
-    router.Add("PATCH", "users/:/loveWaxCollection/:", [c](const Call& call) { return LoveCollection(*c, call); });
+    router.Add("PATCH",
+               "users/:/loveWaxCollection/:", [c](const Call& call) { return LoveCollection(*c, call); });
     router.Add("PATCH", "users/:/:", [c](const Call& call) { return Follow(*c, call); });
     router.Add("POST", "users/:/setPfp", [c](const Call& call) { return SetPfp(*c, call); });
     router.Add("POST", "users/:/setProfile", [c](const Call& call) { return SetProfile(*c, call); });

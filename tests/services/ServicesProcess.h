@@ -1,0 +1,84 @@
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ServicesTest {
+
+using Json = nlohmann::ordered_json;
+
+/// One run of the services program on a free loopback port, stopped when this goes away.
+class ServicesProcess {
+public:
+    explicit ServicesProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {});
+    ~ServicesProcess();
+    ServicesProcess(const ServicesProcess&) = delete;
+    ServicesProcess& operator=(const ServicesProcess&) = delete;
+
+    int port() const { return _port; }
+    /// Stops the program and waits for it; true when it ended cleanly.
+    bool Stop();
+
+private:
+    int _pid = -1;
+    int _port = 0;
+};
+
+/// A fresh, private data directory that is removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+struct Answer {
+    int status = 0;
+    std::string body;
+    std::string contentType;
+    Json json() const { return Json::parse(body); }
+};
+
+/// Talks HTTP to the services and keeps every reply body, so a test can search them all for secrets.
+class Client {
+public:
+    explicit Client(int port);
+
+    Answer Get(const std::string& path, const std::string& token = "");
+    Answer Post(const std::string& path, const std::string& body, const std::string& token = "");
+    Answer Post(const std::string& path, const Json& body, const std::string& token = "") {
+        return Post(path, body.dump(), token);
+    }
+    Answer Patch(const std::string& path, const std::string& body, const std::string& token = "");
+
+    const std::vector<std::string>& replies() const { return _replies; }
+
+private:
+    Answer Keep(const httplib::Result& result);
+    httplib::Headers Headers(const std::string& token) const;
+
+    httplib::Client _http;
+    std::vector<std::string> _replies;
+};
+
+struct Account {
+    std::string id;
+    std::string token;
+    std::string userName;
+    std::string email;
+    std::string password;
+};
+
+/// Signs up a user named name, with e-mail name@example.org.
+Account SignUp(Client& client, const std::string& name, const std::string& password = "Secret123");
+/// The last code of the given kind ("verification" or "recovery") mailed to the address.
+std::string LastCode(const std::filesystem::path& dataDir, const std::string& email, const std::string& kind);
+
+}  // namespace ServicesTest
