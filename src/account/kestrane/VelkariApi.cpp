@@ -211,6 +211,11 @@ std::optional<LoginToken> VelkariApi::RequireSession(std::string_view label) con
 
 void VelkariApi::SetSessionUser(const Saving::AccountData& user) {
     if (!_session) return;
+    if (user._id != _session->user._id) {
+        // A record of somebody else, or of nobody, must not take the signed-in user's place.
+        Engine::Log::Warning("A user record for another id came back; the session user is kept");
+        return;
+    }
     _session->user = user;
     if (auto* settings = Saving::SaveManager::SettingsSave()) settings->_user = user;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account/kestrane/AccountRecords.h"
+#include "account/kestrane/Transport.h"
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
@@ -113,10 +114,10 @@ private:
     void SignOutLocally();
     /// The session user's id and token, or none with a log line of `label`.
     std::optional<LoginToken> RequireSession(std::string_view label) const;
+    /// Puts a fresh copy of the session user into the session and the settings record.
     void SetSessionUser(const Saving::AccountData& user);
     Engine::Task<void> PatchWallet(std::string wallet);
-    Engine::Task<std::optional<std::string>> ReadList(std::string label, std::string path, std::string userId,
-                                                      bool logBody);
+    Engine::Task<std::optional<std::string>> ReadList(std::string label, RequestPath path, bool logBody);
     Engine::Task<std::optional<std::string>> ChangeAndRefresh(std::string label, std::string part,
                                                               std::string value);
 

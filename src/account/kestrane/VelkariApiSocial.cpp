@@ -26,14 +26,9 @@ Engine::Task<void> ChoosePicture(RequestPath path, std::string body, std::string
 
 }  // namespace
 
-Engine::Task<std::optional<std::string>> VelkariApi::ReadList(std::string label, std::string path,
-                                                              std::string userId, bool logBody) {
-    RequestPath request("users/");
-    if (path.starts_with("s/"))
-        request.Fixed("s/").Value(userId);
-    else
-        request.Value(userId).Fixed(path);
-    auto response = co_await Transport::Get(std::move(request), "");
+Engine::Task<std::optional<std::string>> VelkariApi::ReadList(std::string label, RequestPath path,
+                                                              bool logBody) {
+    auto response = co_await Transport::Get(std::move(path), "");
     if (!Transport::Succeeded(response)) {
         Engine::Log::Warning(Transport::ErrorLine(label, response));
         co_return std::nullopt;
@@ -67,27 +62,28 @@ Engine::Task<std::optional<std::string>> VelkariApi::LoveCollection(std::string 
 }
 
 Engine::Task<std::optional<std::string>> VelkariApi::GetFollowing(std::string userId) {
-    return ReadList("GET FOLLOWING ERROR!! ", "/following", std::move(userId), true);
+    return ReadList("GET FOLLOWING ERROR!! ", RequestPath("users/").Value(userId).Fixed("/following"), true);
 }
 
 Engine::Task<std::optional<std::string>> VelkariApi::GetFollowers(std::string userId) {
-    return ReadList("GET FOLLOWERS ERROR!! ", "/followers", std::move(userId), true);
+    return ReadList("GET FOLLOWERS ERROR!! ", RequestPath("users/").Value(userId).Fixed("/followers"), true);
 }
 
 Engine::Task<std::optional<std::string>> VelkariApi::GetLovedCollections(std::string userId) {
-    return ReadList("GET FOLLOWING ERROR!! ", "/lovedWaxCollections", std::move(userId), true);
+    return ReadList("GET FOLLOWING ERROR!! ",
+                    RequestPath("users/").Value(userId).Fixed("/lovedWaxCollections"), true);
 }
 
 Engine::Task<std::optional<std::string>> VelkariApi::UserSearch(std::string searchString) {
-    return ReadList("GET USER SEARCH ERROR!! ", "s/", std::move(searchString), false);
+    return ReadList("GET USER SEARCH ERROR!! ", RequestPath("users/s/").Value(searchString), false);
 }
 
 Engine::Task<std::optional<std::string>> VelkariApi::CollectionSearch(std::string searchString) {
-    return ReadList("GET COLLECTION SEARCH ERROR!! ", "s/", std::move(searchString), false);
+    return ReadList("GET COLLECTION SEARCH ERROR!! ", RequestPath("users/s/").Value(searchString), false);
 }
 
 Engine::Task<std::optional<std::string>> VelkariApi::NftSearch(std::string searchString) {
-    return ReadList("GET NFT SEARCH ERROR!! ", "s/", std::move(searchString), false);
+    return ReadList("GET NFT SEARCH ERROR!! ", RequestPath("users/s/").Value(searchString), false);
 }
 
 void VelkariApi::SetAsPfp(std::string chain, std::string hash, FailCallback onFail) {

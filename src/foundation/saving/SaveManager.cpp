@@ -24,6 +24,8 @@ void SaveManager::Describe(Engine::Schema<SaveManager>&) {}
 void SaveManager::Awake() {
     if (Live()) return;  // the first store stays the one
     Instance = *this;
+    // Kept on its own: whatever it was created under need not outlive its scene.
+    if (GetObject().Parent()) GetObject().SetParent(nullptr);
     Engine::World::Get().DontDestroyOnLoad(GetObject());
     Load();
 }

@@ -97,7 +97,8 @@ TEST_F(SaveManagerTest, SignedOutFileHoldsADefaultUserAndReadsBack) {
 }
 
 TEST_F(SaveManagerTest, FirstStoreStaysAcrossScenesAndALaterOneIsInert) {
-    auto& first = Store("first");
+    auto& shell = World::Get().CreateObject("shell");
+    auto& first = World::Get().CreateObject("first", &shell).AddComponent<SaveManager>();
     SaveManager::SettingsSave()->_playerName = "kept";
     auto& second = Store("second");
     EXPECT_EQ(SaveManager::Instance.Get(), &first);
@@ -106,6 +107,7 @@ TEST_F(SaveManagerTest, FirstStoreStaysAcrossScenesAndALaterOneIsInert) {
     World::Get().LoadScene("Other");
     World::Get().Frame();
     ASSERT_EQ(SaveManager::Instance.Get(), &first) << "the store outlives a scene load";
+    EXPECT_EQ(World::Get().PersistentScene().Find("shell"), nullptr) << "but not what it was created under";
     EXPECT_EQ(SaveManager::SettingsSave()->_playerName, "kept");
 
     SaveManager::Save();
