@@ -55,9 +55,11 @@ void CameraController::Snap() {
 void CameraController::LateUpdate() {
     Engine::Object* cam = _camTransform.Get();
     if (!cam || !_player) return;
-    float t = std::clamp(_offsetLag, 0.0f, 1.0f);
-    glm::vec3 from = cam->Position();
-    cam->SetPosition(from + (Target() - from) * t);
+    cam->SetPosition(FollowStep(cam->Position(), Target(), _offsetLag));
+}
+
+glm::vec3 CameraController::FollowStep(glm::vec3 from, glm::vec3 target, float lag) {
+    return from + (target - from) * std::clamp(lag, 0.0f, 1.0f);
 }
 
 glm::vec3 CameraController::ScreenPoint(glm::vec2 screen) const {
