@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
-#include "engine/video/VideoImage.h"
 #include "engine/video/VideoTypes.h"
 
 namespace Engine {
@@ -19,7 +18,6 @@ void RegisterEngineTypes() {
     RegisterInputTypes();
     RegisterPhysicsTypes();
     RegisterAnimationTypes();
-    TypeRegistry::Component<VideoImage>("VideoImage");
 }
 
 }  // namespace Engine

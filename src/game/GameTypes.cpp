@@ -8,6 +8,7 @@
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
+#include "game/ui/RunUiTypes.h"
 
 namespace Morvanthel {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterAvatarTypes();
     RegisterActorTypes();
     RegisterRunTypes();
+    RegisterRunUiTypes();
 }
 
 }  // namespace Morvanthel

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/scene/Event.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
 
 using namespace Engine;
 
@@ -82,6 +87,18 @@ TEST_F(SceneTest, DestructionTakesEffectAtEndOfFrameChildrenIncluded) {
     };
     EXPECT_LT(pos("disable parent"), pos("destroy parent"));
     EXPECT_LT(pos("disable child"), pos("destroy child"));
+
+    // A component alone goes the same way, at the end of the frame; its object stays.
+    auto& keeper = world.CreateObject("keeper");
+    auto& alone = keeper.AddComponent<Recorder>();
+    world.Frame();
+    journal.clear();
+    Destroy(alone);
+    EXPECT_TRUE(journal.empty());
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"disable keeper", "destroy keeper"}));
+    EXPECT_EQ(keeper.GetComponent<Recorder>(), nullptr);
+    EXPECT_FALSE(keeper.IsDestroyed());
 }
 
 TEST_F(SceneTest, DeactivationDisablesAndReactivationEnablesAgain) {
@@ -157,6 +174,142 @@ TEST_F(SceneTest, ChildTransformFollowsParent) {
     EXPECT_NEAR(child.Position().y, 6, 1e-5) << "world position stays when reparented";
 }
 
+/// Writes every per-frame hook to the journal as "<hook> <object>".
+class Stepper : public Component {
+protected:
+    void Start() override { Note("start"); }
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const char* hook) { journal.push_back(std::string(hook) + " " + GetObject().Name()); }
+};
+
+TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
+    auto& world = World::Get();
+    auto& phases = world.Phases();
+    auto note = [](const char* line) { return [line] { journal.push_back(line); }; };
+    phases.input.push_back(note("input"));
+    phases.physics.push_back([](float) { journal.push_back("physics"); });
+    phases.animate.push_back([](float) { journal.push_back("animate"); });
+    phases.endOfFrame.push_back(note("end"));
+    world.SetSceneLoader([](Scene&, const std::string& name) { journal.push_back("load " + name); });
+    auto& keeper = world.CreateObject("k");
+    keeper.AddComponent<Stepper>();
+    world.DontDestroyOnLoad(keeper);
+    auto task = [](Object& doomed) -> Task<void> {
+        co_await NextFrame();
+        journal.push_back("task");
+        Destroy(doomed);
+        World::Get().LoadScene("Next");
+    };
+    auto& doomed = world.CreateObject("d");
+    doomed.AddComponent<Stepper>();
+    journal.clear();
+    Tasks::Adopt(task(doomed));
+    world.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "start k", "start d", "fixed k", "fixed d",
+                                                 "physics", "update k", "update d", "task", "animate",
+                                                 "late k", "late d", "destroy d", "load Next", "end"}));
+}
+
+TEST_F(SceneTest, PhysicsStepsFollowScaledTime) {
+    const float nan = std::nanf("");
+    struct Case {
+        float scale;
+        int steps;  ///< Physics steps in 60 frames.
+    } cases[] = {{0, 0}, {0.5f, 30}, {1, 60}, {2, 120}, {3, 180}, {8, 480}, {20, 480}, {-1, 0}, {nan, 0}};
+    for (const Case& c : cases) {
+        World::Shutdown();
+        World::Get().LoadSceneNow("Test");
+        int steps = 0;
+        World::Get().Phases().physics.push_back([&](float dt) {
+            EXPECT_EQ(dt, Time::FixedDeltaTime);
+            ++steps;
+        });
+        Time::SetTimeScale(c.scale);
+        for (int i = 0; i < 60; ++i) World::Get().Frame();
+        EXPECT_EQ(steps, c.steps) << "time scale " << c.scale;
+        EXPECT_NEAR(Time::Now(), steps / 60.0, 1e-4) << "scaled time and physics agree at " << c.scale;
+        EXPECT_NEAR(Time::UnscaledNow(), 1.0, 1e-6) << "real time ignores the scale";
+    }
+}
+
+/// Makes one new object with a Stepper from a chosen hook of its first frame.
+class Maker : public Component {
+public:
+    explicit Maker(std::string hook) : _hook(std::move(hook)) {}
+
+protected:
+    void Start() override {
+        if (_hook == "task") Run(MakeLater());
+    }
+    void FixedUpdate() override { MakeIn("fixed"); }
+    void Update() override { MakeIn("update"); }
+    void LateUpdate() override { MakeIn("late"); }
+
+private:
+    Task<void> MakeLater() {
+        co_await NextFrame();
+        Make();
+    }
+    void MakeIn(const char* hook) {
+        if (_hook == hook) Make();
+    }
+    void Make() {
+        if (_made) return;
+        _made = true;
+        World::Get().CreateObject("new").AddComponent<Stepper>();
+    }
+    std::string _hook;
+    bool _made = false;
+};
+
+TEST_F(SceneTest, StartRunsBeforeAComponentsFirstFrameWhereverItIsMade) {
+    for (const char* hook : {"fixed", "update", "task", "late"}) {
+        World::Shutdown();
+        World::Get().LoadSceneNow("Test");
+        Time::SetTimeScale(2);  // two physics steps a frame
+        World::Get().CreateObject("maker").AddComponent<Maker>(hook);
+        journal.clear();
+        for (int i = 0; i < 3; ++i) World::Get().Frame();
+        std::vector<std::string> seen;
+        for (auto& line : journal)
+            if (line.ends_with(" new")) seen.push_back(line.substr(0, line.find(' ')));
+        ASSERT_FALSE(seen.empty()) << hook;
+        EXPECT_EQ(seen.front(), "start") << "made in " << hook;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "start"), 1) << hook;
+    }
+}
+
+TEST_F(SceneTest, OnlyOverriddenHooksCostAnythingPerFrame) {
+    struct FixedOnly : Component {
+        void FixedUpdate() override {}
+    };
+    auto& world = World::Get();
+    for (int i = 0; i < 100; ++i) world.CreateObject("quiet").AddComponent<Quiet>();
+    world.CreateObject("fixed").AddComponent<FixedOnly>();
+    world.CreateObject("stepper").AddComponent<Stepper>();
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(world.PerFrameCallCount(), 4u) << "FixedOnly: 1; Stepper: update, fixed and late";
+}
+
+TEST_F(SceneTest, WakeWaitsForFirstActivationAndThenRunsAtOnce) {
+    auto& world = World::Get();
+    world.BeginBatch();
+    auto& object = world.CreateObject("late");
+    object.AddComponent<Recorder>();
+    object.SetActive(false);
+    world.EndBatch();
+    world.Frame();
+    EXPECT_TRUE(journal.empty()) << "an inactive object does not wake";
+    object.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake late", "enable late"})) << "synchronously";
+}
+
 struct Listener : Component {
     std::vector<int> seen;
     void OnValue(int v) { seen.push_back(v); }
@@ -170,6 +323,8 @@ TEST_F(SceneTest, EventsSnapshotDuplicatesRemovalAndDeadOwners) {
     event.Add(&a, &Listener::OnValue);
     event.Add(&a, &Listener::OnValue);
     event.Add(&b, &Listener::OnValue);
+    int bCalls = 0;
+    event.Add(&b, [&](int) { ++bCalls; });
     int later = 0;
     event.Add([&](int) { event.Add([&](int) { ++later; }); });
     event.Raise(1);
@@ -183,6 +338,7 @@ TEST_F(SceneTest, EventsSnapshotDuplicatesRemovalAndDeadOwners) {
     event.Raise(2);
     EXPECT_EQ(a.seen, (std::vector<int>{1, 1}));
     EXPECT_EQ(later, 1);
+    EXPECT_EQ(bCalls, 1) << "handlers of a destroyed owner are skipped";
 }
 
 }  // namespace

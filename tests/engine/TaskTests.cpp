@@ -51,6 +51,8 @@ struct Owner : Component {
 };
 
 TEST_F(TaskTest, OwnedTaskEndsQuietlyWithItsComponent) {
+    std::vector<LogEntry> lines;
+    int id = Log::AddListener([&](const LogEntry& e) { lines.push_back(e); });
     auto& object = World::Get().CreateObject("owner");
     auto& owner = object.AddComponent<Owner>();
     owner.Run(owner.Count());
@@ -60,7 +62,26 @@ TEST_F(TaskTest, OwnedTaskEndsQuietlyWithItsComponent) {
     Destroy(object);
     World::Get().Frame();
     World::Get().Frame();
+    Log::RemoveListener(id);
     EXPECT_EQ(Tasks::WaitingCount(), 0u);
+    EXPECT_TRUE(lines.empty()) << lines.front().message;
+}
+
+TEST_F(TaskTest, AnOwnerlessTaskOutlivesTheScene) {
+    auto& owner = World::Get().CreateObject("owner").AddComponent<Owner>();
+    int ticks = 0;
+    auto upload = [](int& counter) -> Task<void> {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame();
+            ++counter;
+        }
+    };
+    owner.Run(owner.Count());
+    Tasks::Adopt(upload(ticks));
+    World::Get().LoadScene("Next");
+    for (int i = 0; i < 4; ++i) World::Get().Frame();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(Tasks::WaitingCount(), 0u) << "the owned one ended with the old scene";
 }
 
 Task<void> Fails() {
@@ -78,6 +99,47 @@ TEST_F(TaskTest, ExceptionFromUnawaitedTaskReachesLog) {
     Log::RemoveListener(id);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "task failed");
+}
+
+TEST_F(TaskTest, ExceptionFromATaskNamesItsOwner) {
+    auto afterWait = []() -> Task<void> {
+        co_await NextFrame();
+        throw std::runtime_error("task failed");
+    };
+    auto inCondition = []() -> Task<void> {
+        co_await WaitUntil([]() -> bool { throw std::runtime_error("condition failed"); });
+    };
+    auto nested = [afterWait]() -> Task<void> { co_await afterWait(); };
+    struct Case {
+        const char* what;
+        std::function<Task<void>()> make;
+        bool owned;
+        const char* message;
+    } cases[] = {
+        {"owned, after a wait", afterWait, true, "task failed"},
+        {"owned, inside an awaited task", nested, true, "task failed"},
+        {"owned, in a wait condition", inCondition, true, "condition failed"},
+        {"ownerless", afterWait, false, "task failed"},
+        {"ownerless, in a wait condition", inCondition, false, "condition failed"},
+    };
+    for (const Case& c : cases) {
+        std::vector<LogEntry> lines;
+        int id = Log::AddListener([&](const LogEntry& e) { lines.push_back(e); });
+        auto& object = World::Get().CreateObject("Brazier");
+        auto& owner = object.AddComponent<Owner>();
+        if (c.owned)
+            owner.Run(c.make());
+        else
+            Tasks::Adopt(c.make());
+        World::Get().Frame();
+        World::Get().Frame();
+        Log::RemoveListener(id);
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_EQ(lines[0].level, LogLevel::Exception) << c.what;
+        EXPECT_EQ(lines[0].message, c.message) << c.what;
+        EXPECT_EQ(lines[0].context, c.owned ? "Brazier" : "") << c.what;
+        Destroy(object);
+    }
 }
 
 TEST_F(TaskTest, WaitSecondsFollowsScaledTimeAndStandsStillAtZeroScale) {

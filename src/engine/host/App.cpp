@@ -16,6 +16,9 @@
 namespace Engine {
 namespace {
 
+constexpr const char* NoDesktop =
+    "No display available: start the game on a desktop (DISPLAY or WAYLAND_DISPLAY is not set)";
+
 SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
 
 bool RealDisplay() {
@@ -36,18 +39,25 @@ bool App::Open(const AppOptions& options) {
     // ES contexts through EGL on X11 too, so the same GL entry points serve everywhere.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    // Probing for a Wayland server that nobody announced only adds the library's own complaint
+    // to ours; the environment's choice, when there is one, still wins over this hint.
+    if (!SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    bool desktop = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(fmt::format("No display available: {}", SDL_GetError()));
+        Log::Error(chosen || desktop ? fmt::format("No display available: {}", SDL_GetError())
+                                     : std::string(NoDesktop));
         return false;
     }
     // Falling back on a window nobody sees is no start for a player; only an explicit
     // choice (scripted play, tests) gets the headless drivers.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (headless && !(chosen && SDL_strcmp(chosen, driver) == 0)) {
-        Log::Error(
-            "No display available: start the game on a desktop (DISPLAY or WAYLAND_DISPLAY is not set)");
+        Log::Error(NoDesktop);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

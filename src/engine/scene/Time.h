@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 namespace Engine {
@@ -7,13 +8,17 @@ namespace Engine {
 class Time {
 public:
     static constexpr float FixedDeltaTime = 1.0f / 60.0f;
+    /// The fastest time scale: one frame then takes at most this many physics steps, so scaled
+    /// time and the physics never part, however fast a slow-motion effect or a cheat runs.
+    static constexpr float MaxTimeScale = 8;
 
     /// Scaled time of the current frame (1/60 s times the time scale).
     static float DeltaTime() { return _deltaTime; }
     /// The frame's length in real seconds, untouched by the time scale.
     static float UnscaledDeltaTime() { return FixedDeltaTime; }
     static float TimeScale() { return _timeScale; }
-    static void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    /// 0 stands still; the scale is kept within 0..MaxTimeScale (not a number counts as 0).
+    static void SetTimeScale(float scale) { _timeScale = scale > 0 ? std::min(scale, MaxTimeScale) : 0; }
     /// Scaled seconds since start.
     static double Now() { return _time; }
     /// Unscaled seconds since start.

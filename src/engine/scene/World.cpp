@@ -1,11 +1,12 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 #include "engine/tasks/Task.h"
 
 namespace Engine {
 namespace {
-constexpr int MaxPhysicsStepsPerFrame = 8;
 std::unique_ptr<World>& Instance() {
     static std::unique_ptr<World> world;
     return world;
@@ -236,6 +237,13 @@ void World::RunList(int list) {
     _listDirty[list] = false;
 }
 
+size_t World::PerFrameCallCount() const {
+    size_t count = 0;
+    for (auto& list : _lists)
+        count += std::count_if(list.begin(), list.end(), [](Component* c) { return c; });
+    return count;
+}
+
 void World::RunPendingStarts() {
     for (size_t i = 0; i < _pendingStarts.size(); ++i) {
         auto* c = static_cast<Component*>(Entity::Resolve(_pendingStarts[i]));
@@ -412,12 +420,10 @@ void World::Frame() {
     for (auto& hook : _phases.input) Guarded(nullptr, hook);
     RunPendingStarts();
     _physicsTime += Time::DeltaTime();
-    for (int step = 0; _physicsTime >= Time::FixedDeltaTime - 1e-7; ++step) {
+    // One step per 1/60 s of scaled time: none at scale 0, several above 1 (at most
+    // Time::MaxTimeScale). Catching up after a stall is the frame pacer's business, not this.
+    while (_physicsTime >= Time::FixedDeltaTime - 1e-7) {
         _physicsTime -= Time::FixedDeltaTime;
-        if (step >= MaxPhysicsStepsPerFrame) {
-            _physicsTime = 0;
-            break;
-        }
         RunList(1);
         for (auto& hook : _phases.physics) Guarded(nullptr, [&] { hook(Time::FixedDeltaTime); });
     }

@@ -92,6 +92,9 @@ public:
     void Frame();
     uint64_t FrameNumber() const { return _frame; }
     size_t LiveObjectCount() const { return _liveObjects; }
+    /// The Update, FixedUpdate and LateUpdate calls one frame makes (one physics step each):
+    /// a component costs only the hooks it overrides (overlay, benchmarks).
+    size_t PerFrameCallCount() const;
 
     /// Calls a hook of a component, sending an escaping exception to the log.
     template <class F>

@@ -53,6 +53,12 @@ bool Detail::TaskContext::OwnerAlive() const {
     return true;
 }
 
+const Entity* Detail::TaskContext::Owner() const {
+    for (const TaskContext* c = this; c; c = c->parent.get())
+        if (c->hasOwner) return Entity::Resolve(c->owner);
+    return nullptr;
+}
+
 bool Detail::CancellingTasks() { return State().cancelling; }
 
 void Detail::FinishDetached(std::coroutine_handle<> handle, PromiseBase& promise) {
@@ -60,7 +66,7 @@ void Detail::FinishDetached(std::coroutine_handle<> handle, PromiseBase& promise
     state.roots.erase(handle.address());
     promise.context->root = {};
     if (promise.error) {
-        const Entity* owner = promise.context->hasOwner ? Entity::Resolve(promise.context->owner) : nullptr;
+        const Entity* owner = promise.context->Owner();
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& e) {
@@ -102,7 +108,7 @@ void Tasks::ResumeWaiting() {
         try {
             ready = entry.ready();
         } catch (const std::exception& e) {
-            Log::Exception(e.what());
+            Log::Exception(e.what(), entry.context->Owner());
             Cancel(entry.context);
             continue;
         }

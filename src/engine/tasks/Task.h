@@ -25,6 +25,8 @@ struct TaskContext {
     std::coroutine_handle<> root;         ///< Set when the scheduler owns the outermost frame.
     std::string label;
     bool OwnerAlive() const;
+    /// The nearest owner up the chain, if it still lives: the object an error is reported against.
+    const Entity* Owner() const;
 };
 
 struct PromiseBase {

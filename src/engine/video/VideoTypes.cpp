@@ -3,6 +3,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoImage.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ namespace Engine {
 void RegisterVideoTypes() {
     TypeRegistry::Asset<VideoClip>("VideoClip");
     TypeRegistry::Component<VideoPlayer>("VideoPlayer");
+    TypeRegistry::Component<VideoImage>("VideoImage");
     // Clips are encoded from drawn frames into Ogg Theora files under the same key.
     Assets::RegisterLoader(typeid(VideoClip), [](const std::string& key) -> std::shared_ptr<void> {
         std::string error;

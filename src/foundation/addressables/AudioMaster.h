@@ -31,7 +31,7 @@ public:
     const std::shared_ptr<Engine::AudioMixer>& Mixer() const { return _mixer; }
 
     /// The stored volume in decibels; an absent one is 1, and one that is 0, negative or not a
-    /// number counts as the floor 0.0001 (-80 dB).
+    /// number counts as the floor 0.0001 (-80 dB), and an infinite one as 1.
     static float VolumeToDecibels(std::optional<float> stored);
 
     static constexpr float VolumeFloor = 0.0001f;

@@ -7,6 +7,7 @@
 #include "engine/scene/Event.h"
 #include "game/actors/ActorData.h"
 #include "game/actors/ActorEnums.h"
+#include "game/avatar/RunInterfaces.h"
 
 namespace Engine {
 class Animator;
@@ -26,7 +27,7 @@ class IFrameManager;
 /// Anything in a run that can be hit and killed besides the avatar: hit points from a data
 /// asset, damage with its popups, the four ailments, a short hit blink and death with its drops
 /// and score. Every kill goes through `Die`; `InstaKill` removes without giving anything.
-class Actor : public Engine::Component {
+class Actor : public RunActor {
 public:
     /// Seconds of the hit blink.
     static constexpr float IFrameLength = 0.2f;
@@ -44,7 +45,10 @@ public:
     /// Spawns the chain zap's damage field where the actor stands, for one second.
     void DoChainZap();
     /// Removes the actor without drops, score, event or kill count.
-    void InstaKill();
+    void InstaKill() override;
+
+    std::string DamagerName() const override { return _data ? _data->_name : std::string(); }
+    std::shared_ptr<Morvanthel::ActorData> CreatorData() const override { return _data; }
 
     const std::shared_ptr<Morvanthel::ActorData>& ActorData() const { return _data; }
     bool IsDead() const { return _isDead; }

@@ -42,20 +42,4 @@ private:
     static inline Engine::Ref<Engine::Component> _current;
 };
 
-/// What an actor reads of a shot that touches it, and what it tells the shot back. The
-/// avatar's projectiles implement it.
-class ActorShot {
-public:
-    virtual ~ActorShot() = default;
-
-    /// Targets the shot may still hit; 0 or less means spent.
-    virtual int ShotHits() const = 0;
-    virtual int ShotDamage() const = 0;
-    virtual bool ShotCrit() const = 0;
-    /// The shot's knockback; 1 leaves an enemy's pace unchanged.
-    virtual float ShotKnockback() const = 0;
-    /// Reports a hit; `didKill` when it killed the target.
-    virtual void ShotDidHit(bool didKill) = 0;
-};
-
 }  // namespace Morvanthel

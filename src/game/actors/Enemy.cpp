@@ -6,6 +6,7 @@
 #include "game/actors/ActorRun.h"
 #include "game/actors/AilmentHandler.h"
 #include "game/actors/BiomeDetector.h"
+#include "game/weapons/Projectile.h"
 
 namespace Morvanthel {
 
@@ -74,12 +75,12 @@ void Enemy::FixedUpdate() {
 void Enemy::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::Object& object = other.GetObject();
     if (object.Tag() != "Projectile") return;
-    auto* shot = object.GetComponent<ActorShot>();
-    if (!shot || shot->ShotHits() <= 0) return;
-    Damage(shot->ShotDamage(), Ailments::All, shot->ShotCrit());
+    auto* shot = object.GetComponent<Projectile>();
+    if (!shot || shot->Hits <= 0) return;
+    Damage(shot->Damage(), Ailments::All, shot->Crit);
     if (_isBoss) ActorRun::Require().SetEnemyHP(float(_hp) / float(_data->_hp));
-    shot->ShotDidHit(IsDead());
-    _actualSpeed -= shot->ShotKnockback() - 1;
+    shot->DidHit(IsDead());
+    _actualSpeed -= shot->Data()._knockback - 1;
 }
 
 void Enemy::OnDestroy() {

@@ -18,11 +18,12 @@ public:
 
     void Initialize(std::shared_ptr<Morvanthel::ActorData> data) override;
     /// Lowers the current chase speed; past zero the enemy walks away.
-    void AddKnockback(float force) { _actualSpeed -= force; }
+    void AddKnockback(float force) override { _actualSpeed -= force; }
     /// Flips the facing; the argument is ignored.
     void Turn(Engine::Object* other = nullptr);
 
-    bool IsBoss() const { return _isBoss; }
+    bool IsBoss() const override { return _isBoss; }
+    bool IsEnemy() const override { return true; }
     bool FacingLeft() const { return _xFlip; }
     float ActualSpeed() const { return _actualSpeed; }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/actors/ActorRun.h"
 #include "game/actors/AilmentHandler.h"
+#include "game/weapons/Projectile.h"
 
 namespace Morvanthel {
 
@@ -23,11 +24,11 @@ void Obstacle::Start() {
 }
 
 void Obstacle::OnTriggerEnter2D(Engine::Collider2D& other) {
-    auto* shot = other.GetObject().GetComponent<ActorShot>();
-    if (!shot || shot->ShotHits() <= 0) return;
-    Damage(shot->ShotDamage(), Ailments::All, shot->ShotCrit());
+    auto* shot = other.GetObject().GetComponent<Projectile>();
+    if (!shot || shot->Hits <= 0) return;
+    Damage(shot->Damage(), Ailments::All, shot->Crit);
     Ailment().AilmentCheck();
-    shot->ShotDidHit(IsDead());
+    shot->DidHit(IsDead());
 }
 
 void Obstacle::Die() {

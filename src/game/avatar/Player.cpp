@@ -22,9 +22,11 @@
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/avatar/TopDownMovement.h"
+#include "game/inventory/InventoryItem.h"
 #include "game/session/InputHandler.h"
 #include "game/skills/Experience.h"
 #include "game/skills/PickupSkill.h"
+#include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/XpOrb.h"
 #include "game/weapons/Gun.h"
@@ -179,7 +181,117 @@ void Player::OnDisable() {
 }
 
 void Player::Start() {
-    // Food brought from the hub is applied by the skill step once the run hands it over.
+    RunServices* run = RunServices::Current();
+    const auto* food = run ? run->ConsumedFood() : nullptr;
+    if (!food) return;
+    for (const auto& slot : *food) AddFoodSkills(slot.Item() ? slot.Item()->Effect : nullptr);
+}
+
+void Player::AddFoodSkills(const std::shared_ptr<SkillData>& skill) {
+    if (!skill) {
+        DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Avatar, "No foodskill!",
+                                     Engine::Ref<Engine::Entity>(this));
+        return;
+    }
+    DoSkillUpdate(skill);
+    DebugTool::Log::DebugMessage(DebugTool::DebugGroup::Avatar, "Added food skill: " + skill->Title,
+                                 Engine::Ref<Engine::Entity>(this));
+}
+
+void Player::DoSkillUpdate(const std::shared_ptr<SkillData>& skill) {
+    if (!skill) return;
+    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->AddLearnedSkill(skill);
+    Stats->AddSkill(*skill);
+    AddSpecialSkills(*skill);
+    AvatarHud* hud = _gui.Get();
+    if (hud) hud->UpdateStaminaSlider(Stats->Stamina());
+    if (Gun* gun = _gun.Get()) {
+        gun->SetFanning(Stats->ProjectileNumber(), Stats->ProjectileSpread(), MouthDistance);
+        if (hud) hud->SetBullets(gun->Bullets, Stats->ProjectileCount());
+    }
+    if (AvatarCamera* cam = _cam.Get()) cam->SetZoom(Stats->Zoom());
+    Engine::Vignette* vignette = _postprocProbe ? _postprocProbe.Get() : Engine::Vignette::Active();
+    if (vignette) vignette->SetIntensity(Stats->Darkness());
+    if (Knockbacker* pulse = _knockbacker.Get()) pulse->SetKnockbacker();
+    GetObject().SetLocalScale(glm::vec3(Stats->Size()));
+    const std::pair<Engine::Ref<Engine::Object>*, bool> balls[] = {
+        {&_earthball, Stats->EarthBall() == 1},
+        {&_waterball, Stats->WaterBall() == 1},
+        {&_earthballUpgrade, Stats->EarthBall() == 2},
+        {&_waterballUpgrade, Stats->WaterBall() == 2}};
+    for (auto [ball, shown] : balls)
+        if (Engine::Object* object = ball->Get()) object->SetActive(shown);
+}
+
+void Player::AddSpecialSkills(const SkillData& skill) {
+    auto show = [](Engine::Ref<Engine::Object>& object) {
+        if (Engine::Object* shown = object.Get()) shown->SetActive(true);
+    };
+    Gun* gun = _gun.Get();
+    switch (skill.SpecialSkill()) {
+        case SpecialSkills::Shield:
+            SetShield(true);
+            break;
+        case SpecialSkills::FireLaser:
+            // The laser starts over at every reload.
+            if (gun)
+                gun->OnReload.Add(this, [laser = _fireLaser] {
+                    if (Engine::Object* object = laser.Get()) {
+                        object->SetActive(false);
+                        object->SetActive(true);
+                    }
+                });
+            break;
+        case SpecialSkills::FireBall:
+            show(_fireball);
+            break;
+        case SpecialSkills::FireSteps:
+            show(_fireSteps);
+            break;
+        case SpecialSkills::FirePillar:
+            show(_firePillars);
+            break;
+        case SpecialSkills::FireSummon:
+            show(_fireSummon);
+            break;
+        case SpecialSkills::EarthSummon:
+            show(_earthSummon);
+            break;
+        case SpecialSkills::WaterSummon:
+            show(_waterSummon);
+            break;
+        case SpecialSkills::AirBall:
+            show(_airball);
+            break;
+        case SpecialSkills::AirSummon:
+            show(_airSummon);
+            break;
+        case SpecialSkills::ThunderBlast:
+            show(_thunderBlast);
+            break;
+        case SpecialSkills::FireBlast:
+            show(_fireBlast);
+            break;
+        case SpecialSkills::WaterBlast:
+            show(_waterBlast);
+            break;
+        case SpecialSkills::StoneWall:
+            show(_stoneWall);
+            break;
+        case SpecialSkills::AirUltimate:
+            if (Gun* air = _airGun.Get()) {
+                air->SetFanning(AirGunMouths, AirGunSpread, MouthDistance);
+                air->Bullets = EndlessMagazine;
+                air->Initialize(this, {}, {}, {});
+                if (gun)
+                    gun->OnReload.Add(this, [airGun = _airGun] {
+                        if (Gun* fired = airGun.Get()) fired->Fire(false);
+                    });
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void Player::ResetGame() {

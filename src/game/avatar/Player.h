@@ -32,6 +32,7 @@ class GroundSensor;
 class Gun;
 class Knockbacker;
 class PickupSkill;
+class SkillData;
 class RunActor;
 class SkillManager;
 class Stats;
@@ -70,6 +71,8 @@ public:
     static constexpr float AimEpsilon = 1e-5f;
     static constexpr float ResumeTimeScale = 0.01f;
     static constexpr int LevelDamage = 2;  ///< Damage added by every level.
+    static constexpr int AirGunMouths = 6;
+    static constexpr float AirGunSpread = 120;
 
     static void Describe(Engine::Schema<Player>& type);
 
@@ -111,6 +114,13 @@ public:
     static std::string RandomString(int length);
     /// Takes an experience orb; a full bar raises the level.
     void AddXp(XpOrb& orb);
+    /// Applies a skill: learned, into the stat block, its special skill, and everything that
+    /// follows from the new numbers (fan, zoom, darkness, size, orbiting balls, a knockback pulse).
+    void DoSkillUpdate(const std::shared_ptr<SkillData>& skill);
+    /// The avatar's own part of a special skill: objects shown, guns readied.
+    void AddSpecialSkills(const SkillData& skill);
+    /// A food's skill at the start of the run; no screen, no pause.
+    void AddFoodSkills(const std::shared_ptr<SkillData>& skill);
     /// Takes a skill pickup once; its skill is offered on the special-skill screen.
     void AddPickupSkill(PickupSkill& pickup);
     /// Raises the level, adds its damage and starts the next bar.

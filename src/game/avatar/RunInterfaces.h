@@ -2,12 +2,17 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "game/session/GameMode.h"
 
 class InputHandler;
+
+namespace Halvo::Inventory {
+class InventorySlot;
+}
 
 namespace Morvanthel {
 
@@ -37,6 +42,8 @@ public:
     virtual void AvatarDied() {}
     /// The avatar reached a new level; the run offers its skill cards.
     virtual void AvatarLeveledUp() {}
+    /// The food brought from the hub, applied as skills when the run starts; null for none.
+    virtual const std::vector<Halvo::Inventory::InventorySlot>* ConsumedFood() const { return nullptr; }
     /// The run's game mode decides what an orb is worth.
     virtual GameMode RunGameMode() const;
 
@@ -51,6 +58,8 @@ public:
     virtual void SetBullets(int bullets, int maxBullets) = 0;
     virtual void SetReloadBar(bool show, float value) = 0;
     virtual void SetStaminaSlider(float value) = 0;
+    /// Resizes the stamina bar to the maximum stamina.
+    virtual void UpdateStaminaSlider(int maxStamina) = 0;
     virtual void ShowGameOver(bool show, const std::string& name) = 0;
     virtual void ShowPauseScreen(bool show) = 0;
     virtual void SetXpSlider(float value) = 0;
@@ -66,6 +75,8 @@ public:
     virtual glm::vec3 ScreenPoint(glm::vec2 screen) const = 0;
     virtual void SetOffset(glm::vec3 offset) = 0;
     virtual void Shake(float duration, float intensity) = 0;
+    /// The pixel-perfect camera's pixels per unit.
+    virtual void SetZoom(int pixelsPerUnit) = 0;
 };
 
 /// What the avatar's contact code, the guns and the homing areas see of a run actor (an enemy,

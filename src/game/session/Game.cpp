@@ -46,7 +46,7 @@ bool Boot(const BootOptions& options) {
     auto& window = Engine::App::Get();
     if (!window.Open(app)) return false;
     window.SetFixedClock(options.fixedClock);
-    if (!Engine::Audio::Open()) Engine::Log::Info("No sound device: the game plays silently");
+    Engine::Audio::Open();  // without a sound device it logs so once and plays silently
     Engine::Input::Attach();
     auto& world = Engine::World::Get();
     world.SetBuildScenes(BuildScenes);

@@ -1,6 +1,7 @@
 #include "game/session/InputHandler.h"
 
 #include "engine/input/GamepadRumble.h"
+#include "game/session/CharacterStick.h"
 
 using Engine::InputActionContext;
 
@@ -110,4 +111,7 @@ void InputHandler::Rumble(float duration, float intensity) {
     Engine::Tasks::Adopt(Engine::RumbleGamepad(duration, intensity));
 }
 
-void RegisterInputHandlerTypes() { Engine::TypeRegistry::Component<InputHandler>("InputHandler"); }
+void RegisterInputHandlerTypes() {
+    Engine::TypeRegistry::Component<InputHandler>("InputHandler");
+    Engine::TypeRegistry::Component<Morvanthel::CharacterStick>("CharacterStick");
+}

@@ -64,10 +64,7 @@ void MainMenu::OnLogout() {
 
 void MainMenu::EndReached(Engine::Ref<Engine::VideoPlayer> player) {
     if (auto* intro = _player.Get()) intro->GetObject().SetActive(false);
-    if (auto* loop = _playerLoop.Get()) {
-        loop->GetObject().SetActive(true);
-        loop->Play();
-    }
+    if (auto* loop = _playerLoop.Get()) loop->GetObject().SetActive(true);
 }
 
 void MainMenu::StartGame() {

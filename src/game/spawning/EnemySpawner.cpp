@@ -7,6 +7,7 @@
 #include "game/actors/ActorRun.h"
 #include "game/actors/IFrameManager.h"
 #include "game/spawning/Spawner.h"
+#include "game/weapons/Projectile.h"
 
 namespace Morvanthel {
 
@@ -67,10 +68,10 @@ void EnemySpawner::SpawnEnemy() {
 
 void EnemySpawner::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (_isDead) return;
-    auto* shot = other.GetObject().GetComponent<ActorShot>();
-    if (!shot || shot->ShotHits() <= 0) return;
-    Damage(shot->ShotDamage(), Ailments::None, false);
-    shot->ShotDidHit(false);
+    auto* shot = other.GetObject().GetComponent<Projectile>();
+    if (!shot || shot->Hits <= 0) return;
+    Damage(shot->Damage(), Ailments::None, false);
+    shot->DidHit(false);
 }
 
 void EnemySpawner::Die() {

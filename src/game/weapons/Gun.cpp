@@ -118,7 +118,7 @@ void Gun::FireProjectilePool(Engine::Object& mouth, const std::shared_ptr<Bullet
 void Gun::StartReload() {
     _isReloading = true;
     if (Player* player = _player.Get(); player && player->Stats) _reloadTimer = player->Stats->ReloadSpeed();
-    if (OnReload) OnReload();
+    OnReload.Raise();
 }
 
 void Gun::HandleReload() {
@@ -143,7 +143,7 @@ void Gun::Reload() {
     if (stats && _setBullets) _setBullets(Bullets, stats->ProjectileCount());
     _shotTimer = -1;
     _reloadSfxPlayed = false;
-    if (OnReloaded) OnReloaded();
+    OnReloaded.Raise();
 }
 
 void Gun::InstantReload() {

@@ -5,6 +5,7 @@
 
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "game/weapons/BulletData.h"
 #include "game/weapons/Projectile.h"
 
@@ -59,8 +60,8 @@ public:
     const std::vector<Engine::Ref<Engine::Object>>& GunMouths() const { return _gunMouths; }
     const std::shared_ptr<ProjectileObjectPool>& Pool() const { return _pool; }
 
-    FireAction OnReload;
-    FireAction OnReloaded;
+    Engine::Event<> OnReload;
+    Engine::Event<> OnReloaded;
     int Bullets = 0;
 
 protected:

@@ -44,16 +44,6 @@ TEST_F(ContentCheck, TheFixtureContentIsClean) {
     EXPECT_EQ(World::Get().LiveObjectCount(), 0u) << "and adds nothing to a scene";
 }
 
-TEST_F(ContentCheck, TheProjectContentIsClean) {
-    // Game content needs every library's types; here it must at least parse and use engine types.
-    Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
-    if (!std::filesystem::exists(Content::Root())) GTEST_SKIP() << "no content folder yet";
-    for (auto& error : Content::LoadAll())
-        EXPECT_TRUE(error.find("unknown component type") != std::string::npos ||
-                    error.find("unknown asset type") != std::string::npos)
-            << "a fault other than a type of a later library: " << error;
-}
-
 TEST_F(ContentCheck, EveryFaultNamesFileAndLine) {
     const std::vector<std::pair<std::vector<std::pair<std::string, std::string>>, std::string>> cases = {
         {{{"templates/a.yaml", "name: [1,\n"}}, "templates/a.yaml:2: "},

@@ -26,20 +26,41 @@ TEST(Numbers, RoundHalfEvenTakesTheEvenNeighbourOfHalves) {
     for (auto [value, expected] : cases) EXPECT_EQ(RoundHalfEven(value), expected) << value;
 }
 
-TEST(Numbers, FormatShortestReadsBackExactlyWhateverTheLocale) {
-    // A locale with a decimal comma, when the machine has one; the C locale otherwise.
-    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"})
-        if (std::setlocale(LC_ALL, locale)) break;
+namespace {
+
+/// Formats a table of doubles and floats in the current locale and reads each back.
+void ExpectShortestReadingBack(const char* locale) {
     const std::pair<double, const char*> doubles[] = {
         {0.1, "0.1"}, {-2.5, "-2.5"}, {1.0 / 3, "0.3333333333333333"}, {100, "100"}, {1e21, "1e+21"}};
+    const std::pair<float, const char*> floats[] = {
+        {0.1f, "0.1"}, {16777216.0f, "16777216"}, {-0.375f, "-0.375"}, {3.4028235e38f, "3.4028235e+38"}};
     for (auto [value, text] : doubles) {
-        EXPECT_EQ(FormatShortest(value), text);
-        EXPECT_EQ(ParseNumber(FormatShortest(value)), value);
+        EXPECT_EQ(FormatShortest(value), text) << locale;
+        EXPECT_EQ(ParseNumber(FormatShortest(value)), value) << locale;
     }
-    EXPECT_EQ(FormatShortest(0.1f), "0.1") << "floats are shortest as floats, not as widened doubles";
-    EXPECT_EQ(FormatShortest(16777216.0f), "16777216");
-    EXPECT_EQ(std::stof(FormatShortest(3.4028235e38f)), 3.4028235e38f);
+    for (auto [value, text] : floats) {
+        EXPECT_EQ(FormatShortest(value), text) << "floats are shortest as floats, in " << locale;
+        EXPECT_EQ(float(ParseNumber(FormatShortest(value)).value_or(0)), value) << locale;
+    }
+}
+
+}  // namespace
+
+TEST(Numbers, FormatShortestGivesTheShortestTextThatReadsBack) {
     std::setlocale(LC_ALL, "C");
+    ExpectShortestReadingBack("C");
+}
+
+TEST(Numbers, FormatShortestIgnoresALocaleWithADecimalComma) {
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        if (std::localeconv()->decimal_point[0] != ',') continue;
+        ExpectShortestReadingBack(locale);
+        std::setlocale(LC_ALL, "C");
+        return;
+    }
+    std::setlocale(LC_ALL, "C");
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
 }
 
 TEST(Numbers, ParseNumberTakesOnlyWholeCSyntaxNumbers) {

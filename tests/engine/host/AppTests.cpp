@@ -138,15 +138,30 @@ TEST_F(AppLoop, EventsReachHooksInOrderAndQuitEndsTheLoop) {
 }
 
 TEST(AppWindow, WithoutADisplayOpenFailsWithOneMessage) {
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    std::vector<LogEntry> lines;
-    int listener = Log::AddListener([&](const LogEntry& entry) { lines.push_back(entry); });
-    EXPECT_FALSE(App::Get().Open({}));
-    EXPECT_FALSE(App::Get().IsOpen());
-    Log::RemoveListener(listener);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].level, LogLevel::Error);
-    EXPECT_EQ(lines[0].message.rfind("No display available: ", 0), 0u) << lines[0].message;
+    struct Case {
+        const char* driver;  ///< SDL_VIDEODRIVER, or null for none.
+        const char* message;
+    } cases[] = {
+        {"no-such-display", "No display available: "},
+        {nullptr, "No display available: start the game on a desktop"},
+    };
+    for (const Case& c : cases) {
+        c.driver ? setenv("SDL_VIDEODRIVER", c.driver, 1) : unsetenv("SDL_VIDEODRIVER");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        std::vector<LogEntry> lines;
+        int listener = Log::AddListener([&](const LogEntry& entry) { lines.push_back(entry); });
+        bool opened = App::Get().Open({});
+        Log::RemoveListener(listener);
+        if (opened) {
+            App::Get().Close();
+            GTEST_SKIP() << "this machine draws without a desktop";
+        }
+        EXPECT_FALSE(App::Get().IsOpen());
+        ASSERT_EQ(lines.size(), 1u) << (c.driver ? c.driver : "no driver");
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_EQ(lines[0].message.rfind(c.message, 0), 0u) << lines[0].message;
+    }
 }
 
 }  // namespace

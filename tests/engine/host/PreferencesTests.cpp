@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "ScratchDir.h"
 #include "engine/host/Log.h"
 
@@ -59,6 +62,18 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossASave) {
     EXPECT_EQ(Preferences::GetInt("Username", -1), -1) << "a key of another kind gives the fallback";
     EXPECT_EQ(Preferences::GetString("RememberMe", "none"), "none");
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+}
+
+TEST_F(PreferencesTest, NonFiniteFloatsDoNotSpoilTheFile) {
+    Preferences::SetFloat("SFXVolume", std::nanf(""));
+    Preferences::SetFloat("BGMVolume", -std::numeric_limits<float>::infinity());
+    Preferences::SetFloat("MasterVolume", 0.5f);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetFloat("MasterVolume"), 0.5f) << "the rest of the file still reads";
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("SFXVolume", 1)));
+    EXPECT_EQ(Preferences::GetFloat("BGMVolume", 1), -std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.damaged-1"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {

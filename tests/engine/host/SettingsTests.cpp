@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "ScratchDir.h"
+#include "engine/data/Content.h"
+#include "engine/data/Yaml.h"
 #include "engine/host/Log.h"
 
 using namespace Engine;
@@ -63,4 +67,29 @@ TEST(Settings, AFaultyUserFileLeavesTheDefaults) {
     Settings::LoadFrom(dir.Path() / "defaults.yaml", dir.Path() / "user.yaml");
     EXPECT_EQ(Settings::Get("game_id"), "");
     EXPECT_EQ(Settings::GetInt("request_timeout"), 60);
+}
+
+TEST(Settings, TheShippedDefaultsPointAtTheLocalServicesOrAreEmpty) {
+    Node file = Yaml::Load(Content::Root() / "settings.yaml", "settings.yaml");
+    ASSERT_TRUE(file.IsMap());
+    // A URL on loopback, a bare loopback host, a port, an id or nothing at all.
+    const std::regex local(
+        R"((https?://(127\.0\.0\.1|localhost)(:\d+)?(/.*)?)|127\.0\.0\.1|localhost|\d*|0+)");
+    size_t checked = 0;
+    for (size_t i = 0; i < file.Size(); ++i) {
+        const std::string& key = file.KeyAt(i);
+        const Node& value = file[i];
+        std::vector<std::string> texts;
+        if (value.IsList())
+            for (size_t n = 0; n < value.Size(); ++n) texts.push_back(value[n].Text());
+        else
+            texts.push_back(value.Text());
+        for (auto& text : texts) {
+            ++checked;
+            if (Settings::IsSecret(key))
+                EXPECT_EQ(text, "") << value.Where() << ": a secret in the repository";
+            EXPECT_TRUE(std::regex_match(text, local)) << value.Where() << ": " << key << " is " << text;
+        }
+    }
+    EXPECT_GT(checked, 10u);
 }

@@ -255,7 +255,7 @@ TEST_F(RendererTest, ScreenshotHoldsTheDrawnFrame) {
     auto quad = SpriteOf(Pixels({2, 2}, {Red, Green, Blue, White}), 1);
     Place(quad, {1, 0.5f, 0});
     Draw();
-    std::string path = ::testing::TempDir() + "shot.png";
+    std::string path = ::testing::TempDir() + "shot-" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(Renderer::Get().SaveScreenshot(path));
     auto shot = Texture::Load(path);
     ASSERT_TRUE(shot) << shot.error;

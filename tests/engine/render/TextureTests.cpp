@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,11 @@ namespace {
 
 /// A folder of files for one test, removed afterwards.
 struct Files : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "textures";
+    // One folder per test and process: CTest runs the cases side by side.
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) /
+        ("textures-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& bytes) {

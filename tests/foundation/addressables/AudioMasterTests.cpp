@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
@@ -58,8 +59,11 @@ TEST_F(AudioMasterTest, StoredVolumesBecomeDecibels) {
         std::optional<float> volume;
         float decibels;
     } cases[] = {
-        {std::nullopt, 0}, {1, 0},   {0.5f, -6.0206f}, {0.0001f, -80},
-        {0.1f, -20},       {0, -80}, {-3, -80},        {nan, -80},
+        {std::nullopt, 0}, {1, 0},
+        {0.5f, -6.0206f},  {0.0001f, -80},
+        {0.1f, -20},       {0, -80},
+        {-3, -80},         {nan, -80},
+        {-0.0f, -80},      {std::numeric_limits<float>::infinity(), 0},
     };
     auto mixer = std::make_shared<AudioMixer>();
     auto& master = Master(mixer);
@@ -107,15 +111,20 @@ TEST_F(AudioMasterTest, TheFirstMasterStaysAndLaterOnesRemoveThemselves) {
 }
 
 TEST_F(AudioMasterTest, AudioFixerRoutesSourcesToTheMastersGroups) {
-    auto& master = Master(std::make_shared<AudioMixer>());
+    auto mixer = std::make_shared<AudioMixer>();
+    auto& master = Master(mixer);
+    auto before = mixer->Groups().front();  // the top group: neither of the two
+    ASSERT_NE(before, master.MixerSFX());
+    ASSERT_NE(before, master.MixerBGM());
     struct Case {
         int group;
         std::shared_ptr<AudioMixerGroup> expected;
-    } cases[] = {{0, master.MixerSFX()}, {1, master.MixerBGM()}, {7, nullptr}};
+    } cases[] = {{0, master.MixerSFX()}, {1, master.MixerBGM()}, {7, before}};
     for (auto& c : cases) {
         World::Get().BeginBatch();
         auto& object = World::Get().CreateObject("speaker");
         auto& source = object.AddComponent<AudioSource>();
+        source.SetOutputAudioMixerGroup(before);
         auto& fixer = object.AddComponent<AudioFixer>();
         FieldOf<Ref<AudioSource>>(fixer, "_source") = source;
         FieldOf<AudioFixer::MixerGroups>(fixer, "_group") = AudioFixer::MixerGroups(c.group);

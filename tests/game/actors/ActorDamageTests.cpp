@@ -71,11 +71,11 @@ TEST_F(DamageTest, ShotHitsRollAilmentsOncePerEnemyTwicePerObstacle) {
         else
             target = &Make("obstacle", {20, 20});
         Frames(1);
+        Projectile& shot = Shoot({20, 20}, 5, 1, 2);
         Engine::Random before = Engine::Random::Gameplay();
-        FakeShot& shot = Shoot({20, 20}, 5);
         Frames(1);
         for (int i = 0; i < draws; ++i) before.Value();
-        EXPECT_EQ(shot.reports.size(), 1u) << kind;
+        EXPECT_EQ(shot.Hits, 1) << kind;
         EXPECT_EQ(before.Value(), Engine::Random::Gameplay().Value()) << kind;
         Engine::World::Get().Destroy(*target);
         Frames(1);

@@ -23,6 +23,7 @@
 #include "game/actors/ActorRun.h"
 #include "game/actors/AilmentHandler.h"
 #include "game/avatar/Stats.h"
+#include "game/weapons/Projectile.h"
 
 namespace ActorTest {
 
@@ -44,25 +45,6 @@ public:
     int defeated = 0;
     std::vector<std::pair<bool, std::string>> bars;
     std::vector<float> fractions;
-};
-
-/// A shot that touches what it overlaps and counts what it is told.
-class FakeShot : public Engine::Component, public ActorShot {
-public:
-    int ShotHits() const override { return hits; }
-    int ShotDamage() const override { return damage; }
-    bool ShotCrit() const override { return crit; }
-    float ShotKnockback() const override { return knockback; }
-    void ShotDidHit(bool didKill) override {
-        --hits;
-        reports.push_back(didKill);
-    }
-
-    int hits = 1;
-    int damage = 10;
-    bool crit = false;
-    float knockback = 1;
-    std::vector<bool> reports;
 };
 
 /// Writes a described field of a component by its content key.
@@ -119,11 +101,14 @@ struct ActorFixture : ::testing::Test {
         return actor;
     }
     /// A shot overlapping a point; it touches on the next physics step.
-    static FakeShot& Shoot(glm::vec2 at, int damage, float knockback = 1) {
+    static Projectile& Shoot(glm::vec2 at, int damage, float knockback = 1, int hits = 1) {
         Engine::Object& object = Make("shot", at);
-        auto& shot = object.AddComponent<FakeShot>();
-        shot.damage = damage;
-        shot.knockback = knockback;
+        auto& shot = *object.GetComponent<Projectile>();
+        auto bullet = std::make_shared<BulletData>();
+        bullet->_damage = damage;
+        bullet->_knockback = knockback;
+        bullet->_hits = hits;
+        shot.Setup(bullet, nullptr, nullptr, nullptr);
         return shot;
     }
     void SetRate(std::string_view key, float value) { SetField<float>(*stats, key, value); }

@@ -1,5 +1,9 @@
 #include "engine/animation/Animator.h"
+#include "engine/data/Assets.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/effects/EffectData.h"
+#include "foundation/effects/EffectsManager.h"
+#include "foundation/idsystem/IdGroup.h"
 #include "game/weapons/RunFixture.h"
 
 namespace RunTesting {
@@ -55,6 +59,33 @@ TEST_F(AvatarContentTest, TheWandererShootsColouredShotsAndItsRollEndsByItsAnima
     EXPECT_TRUE(player->IsRolling());
     Frames(30);
     EXPECT_FALSE(player->IsRolling()) << "the roll animation's end event ended the roll";
+}
+
+TEST_F(AvatarContentTest, MuzzleFlashesComeFromWarmPoolsShotAfterShot) {
+    Engine::Object& effects = Engine::World::Get().CreateObject("Effects");
+    auto& manager = effects.AddComponent<Effects::EffectsManager>();
+    manager.SetEffectGroup(Engine::Assets::Load<ID::IdGroup>("data/weapons/effects/registry"));
+    for (int frame = 0; frame < 30 && !manager.Ready(); ++frame) Frames(1);
+    ASSERT_TRUE(manager.Ready());
+    int flashId = Engine::Assets::Load<Effects::EffectData>("data/weapons/effects/muzzle_fire")->GetFullID();
+    const Effects::EffectPool* flashes = nullptr;
+    for (auto& pool : *Effects::EffectsManager::Pools())
+        if (pool.Id() == flashId) flashes = pool.Effect().get();
+    ASSERT_TRUE(flashes);
+
+    auto volley = [&] {
+        for (int shot = 0; shot < 6; ++shot) {
+            MainGun().Fire();
+            EXPECT_GE(flashes->ActiveCount(), 1);
+            Frames(20);
+        }
+        Frames(120);
+    };
+    volley();
+    size_t objects = Engine::World::Get().LiveObjectCount();
+    volley();
+    EXPECT_EQ(Engine::World::Get().LiveObjectCount(), objects) << "shots and flashes reuse their pools";
+    EXPECT_EQ(flashes->ActiveCount(), 0);
 }
 
 }  // namespace

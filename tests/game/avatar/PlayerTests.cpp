@@ -316,3 +316,63 @@ TEST_F(PlayerTest, OrbsFillTheBarAndALevelNeedsMoreEachTime) {
 
 }  // namespace
 }  // namespace RunTesting
+
+namespace RunTesting {
+namespace {
+
+std::shared_ptr<SkillData> Skill(SpecialSkills special, std::vector<StatMultiplier> multipliers = {},
+                                 std::vector<StatAddition> additions = {}) {
+    auto skill = std::make_shared<SkillData>();
+    skill->Set("Test skill", special, std::move(multipliers), std::move(additions));
+    return skill;
+}
+
+TEST_F(PlayerTest, ASkillReLaysTheFanAndFollowsTheNewNumbers) {
+    Frames(1);
+    StatAddition mouths;
+    mouths.stat = StatNames::ProjectileNumber;
+    mouths.addition = 2;
+    StatMultiplier size;
+    size.stat = StatNames::Size;
+    size.multiplier = 0.5f;
+    player->DoSkillUpdate(Skill(SpecialSkills::Shield, {size}, {mouths}));
+    EXPECT_EQ(MainGun().GunMouths().size(), 3u);
+    EXPECT_EQ(hud->bullets, std::make_pair(3, 3));
+    EXPECT_TRUE(player->ShieldUp());
+    EXPECT_FLOAT_EQ(player->GetObject().LocalScale().x, 1.5f);
+    EXPECT_EQ(camera->zoom, 23);
+    EXPECT_EQ(hud->staminaWidth, 1);
+    EXPECT_TRUE(player->GetObject().Find("Knockback")->ActiveSelf()) << "a skill fires the knockback pulse";
+}
+
+TEST_F(PlayerTest, TheAirUltimateFiresItsFanAtEveryReload) {
+    Frames(1);
+    player->DoSkillUpdate(Skill(SpecialSkills::AirUltimate));
+    ASSERT_EQ(player->AirGun()->GunMouths().size(), 6u);
+    for (int shot = 0; shot < 3; ++shot) {
+        Frames(20);
+        MainGun().Fire();
+    }
+    EXPECT_EQ(ProjectilesOut(), 3 + 6) << "the reload started and the air gun answered";
+}
+
+TEST_F(PlayerTest, FoodFromTheHubIsAppliedWhenTheRunStarts) {
+    auto item = std::make_shared<Halvo::Inventory::InventoryItem>();
+    StatAddition stamina;
+    stamina.stat = StatNames::Stamina;
+    stamina.addition = 50;
+    item->Effect = Skill(SpecialSkills::Dodge, {}, {stamina});
+    Engine::World::Get().Destroy(player->GetObject());
+    Frames(1);
+    run->food = {Halvo::Inventory::InventorySlot(item, 1),
+                 Halvo::Inventory::InventorySlot(std::make_shared<Halvo::Inventory::InventoryItem>(), 1)};
+    MakeAvatar();
+    EXPECT_EQ(AvatarStats().Stamina(), 1) << "not before the first step";
+    Frames(1);
+    EXPECT_EQ(AvatarStats().Stamina(), 50);
+    EXPECT_TRUE(AvatarStats().Dodge);
+    EXPECT_NE(Core::PauseManager::Pause, true) << "food shows no screen and does not pause";
+}
+
+}  // namespace
+}  // namespace RunTesting

@@ -42,6 +42,7 @@ public:
     void SetBullets(int, int) override {}
     void SetReloadBar(bool, float) override {}
     void SetStaminaSlider(float) override {}
+    void UpdateStaminaSlider(int) override {}
     void ShowGameOver(bool show, const std::string& name) override {
         screens.push_back(show ? "loss " + name : "-loss");
     }

@@ -12,6 +12,8 @@
 #include "engine/input/VirtualGamepad.h"
 #include "engine/scene/Object.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Image.h"
+#include "game/session/CharacterStick.h"
 #include "game/session/InputHandler.h"
 
 using namespace Engine;
@@ -244,6 +246,25 @@ TEST_F(InputHandlerTest, RumbleEndsAtZeroAndDoesNothingWithoutGamepad) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(pad.Rumble(), glm::vec2(0));
     EXPECT_EQ(Tasks::WaitingCount(), 0u);
+}
+
+TEST_F(InputHandlerTest, TheFireButtonIsSeenOnlyWhileHeld) {
+    auto& button = World::Get().CreateObject("fire button");
+    auto& image = button.AddComponent<Image>();
+    auto& stick = button.AddComponent<Morvanthel::CharacterStick>();
+    *static_cast<Ref<Image>*>(
+        TypeRegistry::Of<Morvanthel::CharacterStick>().FindField("_image")->Address(&stick)) = &image;
+    image.SetColor(Color{1, 1, 1, 1});
+    Frame();
+    EXPECT_EQ(image.GetColor().a, 0) << "it starts transparent";
+    EXPECT_FALSE(stick.IsDown());
+    stick.OnPointerDown({});
+    Frame();
+    EXPECT_EQ(image.GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(stick.IsDown()) << "a button that does not shoot only changes its colour";
+    stick.OnPointerUp({});
+    EXPECT_EQ(image.GetColor().a, 0);
+    EXPECT_FALSE(stick.IsDown());
 }
 
 }  // namespace

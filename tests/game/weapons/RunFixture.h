@@ -23,7 +23,9 @@
 #include "game/avatar/Player.h"
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
+#include "game/inventory/InventoryItem.h"
 #include "game/session/InputHandler.h"
+#include "game/skills/SkillData.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/GunFire.h"
 #include "game/weapons/ObjectPoolManager.h"
@@ -47,6 +49,9 @@ public:
     void AvatarDied() override { ++deaths; }
     void AvatarLeveledUp() override { ++levelUps; }
     GameMode RunGameMode() const override { return mode; }
+    const std::vector<Halvo::Inventory::InventorySlot>* ConsumedFood() const override {
+        return food.empty() ? nullptr : &food;
+    }
 
     Engine::Ref<InputHandler> input;
     Engine::Ref<ObjectPoolManager> pools;
@@ -54,6 +59,7 @@ public:
     int deaths = 0;
     int levelUps = 0;
     GameMode mode = GameMode::Endless;
+    std::vector<Halvo::Inventory::InventorySlot> food;
 
 protected:
     void Awake() override { RunServices::SetCurrent(*this); }
@@ -67,6 +73,7 @@ public:
     void SetBullets(int value, int max) override { bullets = {value, max}; }
     void SetReloadBar(bool show, float value) override { reloadBar.emplace_back(show, value); }
     void SetStaminaSlider(float value) override { stamina = value; }
+    void UpdateStaminaSlider(int max) override { staminaWidth = max; }
     void ShowGameOver(bool show, const std::string&) override { gameOver = show; }
     void ShowPauseScreen(bool show) override { pauseScreen = show; }
     void SetXpSlider(float value) override { xp = value; }
@@ -76,6 +83,7 @@ public:
     std::pair<int, int> bullets{-1, -1};
     std::vector<std::pair<bool, float>> reloadBar;
     float stamina = -1;
+    int staminaWidth = -1;
     float xp = -1;
     bool gameOver = true;
     bool pauseScreen = false;
@@ -91,8 +99,9 @@ public:
     glm::vec3 ScreenPoint(glm::vec2 screen) const override { return glm::vec3(screen, 0); }
     void SetOffset(glm::vec3 value) override { offset = value; }
     void Shake(float duration, float intensity) override { shakes.emplace_back(duration, intensity); }
+    void SetZoom(int pixelsPerUnit) override { zoom = pixelsPerUnit; }
 
-    int initialized = 0, snapped = 0;
+    int initialized = 0, snapped = 0, zoom = 0;
     glm::vec3 offset{0};
     std::vector<std::pair<float, float>> shakes;
 };
@@ -201,6 +210,7 @@ components:
     _knockbacker: "Knockback:Knockbacker"
     _burnField: "Burn:BurnField"
     _backshotGun: "Holder/Back:Gun"
+    _airGun: "Holder/Air:Gun"
     _shieldGun: "Ring:Gun"
     _triggerCollider: ".:CircleCollider2D"
     _spikeRoll: SpikeRoll
@@ -210,6 +220,7 @@ children:
     children:
       - {name: Gun, components: {Gun: {}}}
       - {name: Back, rotation: 180, components: {Gun: {}}}
+      - {name: Air, components: {Gun: {}}}
   - {name: Ring, components: {Gun: {}}}
   - {name: Shield, active: false}
   - {name: Knockback, active: false, components: {Knockbacker: {}}}

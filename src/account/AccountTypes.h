@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the account client's components and records.
+void RegisterAccountTypes();

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Saving {
+/// Registers the local save store's components and records.
+void RegisterSavingTypes();
+}  // namespace Saving

@@ -1,0 +1,95 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+
+#include "ScriptedServer.h"
+#include "account/kestrane/VelkariApi.h"
+#include "engine/host/Preferences.h"
+#include "engine/host/Settings.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "foundation/saving/SaveManager.h"
+
+/// A world with a local save store, a scripted account server and helpers to run frames.
+struct AccountTest : ::testing::Test {
+    static constexpr int MaxFrames = 3000;  // a bound on waiting, far above any real exchange
+    static constexpr const char* Token = "tok-5f3a9c";
+    static constexpr const char* GameId = "0123456789abcdef01234567";
+
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("account-" + std::to_string(getpid()));
+    std::mutex scriptMutex;
+    std::function<Scripted(const SeenRequest&)> script = [](const SeenRequest&) {
+        return Scripted{200, "{}"};
+    };
+    ScriptedServer server{[this](const SeenRequest& request) {
+        std::lock_guard lock(scriptMutex);
+        return script(request);
+    }};
+
+    void SetUp() override {
+        Engine::World::Shutdown();
+        Engine::World::Get().LoadSceneNow("Test");
+        setenv("MORVANTHEL_DATA_DIR", data.c_str(), 1);
+        // No keyring here: the protected store refuses, as on a machine without one.
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        unsetenv("XDG_RUNTIME_DIR");
+        Engine::Preferences::Reload();
+        Engine::Settings::Set("account_server_url", {server.Url()});
+        Engine::World::Get().CreateObject("store").AddComponent<Saving::SaveManager>();
+    }
+    void TearDown() override {
+        server.Release();
+        Engine::World::Shutdown();
+        std::filesystem::remove_all(data);
+    }
+
+    void Script(std::function<Scripted(const SeenRequest&)> next) {
+        std::lock_guard lock(scriptMutex);
+        script = std::move(next);
+    }
+    static Kestrane::VelkariApi& NewApi() {
+        return Engine::World::Get().CreateObject("api").AddComponent<Kestrane::VelkariApi>();
+    }
+    static Saving::SettingsSaveData& Settings() { return *Saving::SaveManager::SettingsSave(); }
+
+    static bool RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
+            Engine::WebRequests::WaitForActivity(10);
+            Engine::World::Get().Frame();
+        }
+        return done();
+    }
+    template <class T>
+    static T Await(Engine::Task<T> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        return task.await_resume();
+    }
+    size_t SeenCount() { return server.Seen().size(); }
+    /// Waits for the next request after the first `before` ones and returns it.
+    SeenRequest NextSeen(size_t before) {
+        EXPECT_TRUE(RunUntil([&] { return SeenCount() > before; }));
+        auto seen = server.Seen();
+        return seen.size() > before ? seen[before] : SeenRequest{};
+    }
+
+    static std::string SessionReply(const std::string& id = "u1", const std::string& token = Token) {
+        return R"({"user":{"_id":")" + id + R"(","userName":"mira","email":"m@x.io"},"token":")" + token +
+               R"("})";
+    }
+    /// Signs in as u1 through a scripted accepting server.
+    Kestrane::VelkariApi& SignedIn() {
+        Script([](const SeenRequest& request) {
+            return request.path == "/auth/login" ? Scripted{200, SessionReply()} : Scripted{200, "{}"};
+        });
+        auto& api = NewApi();
+        api.StartLogin("mira", "pw", false);
+        EXPECT_TRUE(RunUntil([&] { return api.IsLoggedIn(); }));
+        return api;
+    }
+};

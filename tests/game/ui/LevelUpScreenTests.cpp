@@ -1,0 +1,148 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/ui/HudFixture.h"
+
+namespace HudTesting {
+namespace {
+
+std::string Title(const HudTest& test) {
+    return test.Get<Engine::Label>("Run HUD/Level Up Screen/Title").Text();
+}
+
+// A screen sets the pause and the ones that arrive meanwhile wait their turn; the last one
+// left releases it. A level-up that arrives while the pause menu is up waits for it to close.
+TEST_F(HudTest, SkillScreensQueueAndHoldThePause) {
+    skills->OfferLevelUp(2);
+    skills->OfferSpecialSkill(SkillFixture::Make(5, 1, "Ember Heart"));
+    Frames(1);
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_TRUE(Core::PauseManager::Pause);
+    EXPECT_EQ(player->State(), Player::GameState::Leveling);
+    EXPECT_FALSE(Find("Run HUD/Special Skill Screen").ActiveInHierarchy());
+
+    gui->FinishLevelUp();
+    Seconds(1.1f);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_EQ(run->hidden, 1);
+    EXPECT_TRUE(Core::PauseManager::Pause) << "the special skill keeps it";
+    EXPECT_TRUE(Find("Run HUD/Special Skill Screen").ActiveInHierarchy());
+    EXPECT_EQ(Get<Engine::Label>("Run HUD/Special Skill Screen/Panel/Title").Text(), "Ember Heart");
+    EXPECT_EQ(player->State(), Player::GameState::GetSkill);
+
+    gui->ShowSpecialSkill(false, nullptr);
+    skills->CloseScreen();
+    EXPECT_FALSE(Core::PauseManager::Pause);
+
+    Core::PauseManager::SetPause(true);  // the pause menu
+    gui->ShowPauseScreen(true);
+    skills->OfferLevelUp(3);
+    Frames(3);
+    EXPECT_FALSE(ScreenUp());
+    gui->ShowPauseScreen(false);
+    Core::PauseManager::SetPause(false);
+    Frames(1);
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_TRUE(Core::PauseManager::Pause);
+}
+
+// Every input reaches every card: the movement input steps with wrap-around and a repeat delay,
+// a tap highlights and a second tap takes, submitting the confirm button takes the highlighted one.
+TEST_F(HudTest, CardsAreChosenByStickKeysTouchAndSubmit) {
+    skills->OfferLevelUp(2);
+    Frames(1);
+    ASSERT_TRUE(ScreenUp());
+    const auto& offers = skills->AvailableSkills();
+    EXPECT_EQ(gui->SelectedSkill, 0);
+    EXPECT_EQ(Title(*this), offers[0]->Title);
+
+    Seconds(0.35f);
+    Steer(-1);  // left from the first card
+    Frames(2);
+    EXPECT_EQ(gui->SelectedSkill, 4);
+    Frames(5);  // still held, inside the repeat delay
+    EXPECT_EQ(gui->SelectedSkill, 4);
+    Steer(0);
+    Seconds(0.35f);
+    Steer(1);
+    Frames(2);
+    EXPECT_EQ(gui->SelectedSkill, 0) << "right from the fifth wraps to the first";
+    Steer(0);
+    Seconds(0.35f);
+    Steer(1);
+    Frames(2);
+    Steer(0);
+    EXPECT_EQ(gui->SelectedSkill, 1);
+    EXPECT_EQ(Title(*this), offers[1]->Title);
+
+    Tap("Run HUD/Level Up Screen/Cards/Card 3");
+    EXPECT_EQ(gui->SelectedSkill, 3);
+    EXPECT_EQ(run->applied, 0) << "the first tap only highlights";
+    Tap("Run HUD/Level Up Screen/Cards/Card 3");
+    EXPECT_EQ(run->applied, 1);
+    EXPECT_FALSE(Screen().IsSelectingSkill());
+    Seconds(1.1f);
+
+    skills->OfferLevelUp(3);
+    Frames(1);
+    ASSERT_TRUE(ScreenUp());
+    Engine::EventSystem::Submit();  // Enter, (A): the confirm button holds the selection
+    Frames(1);
+    EXPECT_EQ(run->applied, 2);
+    EXPECT_EQ(gui->SelectedSkill, 0);
+}
+
+// The closing animation ignores further confirmations from every control, and it runs on
+// unscaled time: a time scale of 0 does not hold the screen.
+TEST_F(HudTest, ClosingAnimationIgnoresConfirmsAndUsesUnscaledTime) {
+    skills->OfferLevelUp(2);
+    Frames(1);
+    Engine::Time::SetTimeScale(0);
+    Screen().ClickCard(4);
+    Seconds(0.5f);
+    EXPECT_NEAR(Get<Engine::RectTransform>("Run HUD/Level Up Screen/Cards/Marker").AnchoredPosition().x, 320,
+                1)
+        << "the marker glides at time scale 0";
+    gui->FinishLevelUp();
+    ASSERT_EQ(run->applied, 1);
+    for (int i = 0; i < 3; ++i) {
+        Frames(10);
+        gui->FinishLevelUp();
+        gui->ShowLevelUp(false);
+        Screen().ClickCard(0);
+        Engine::EventSystem::Submit();
+    }
+    EXPECT_EQ(run->applied, 1);
+    EXPECT_EQ(run->homes, 1);
+    Seconds(0.6f);
+    EXPECT_FALSE(ScreenUp()) << "1 s of real time has passed at time scale 0";
+    EXPECT_EQ(run->hidden, 1);
+}
+
+// With hidden skills the cards and texts read "???" while choosing; the chosen card alone is
+// revealed afterwards.
+TEST_F(HudTest, HiddenSkillsRevealOnlyTheChosenCard) {
+    player->Stats->HiddenSkills = true;
+    skills->OfferLevelUp(2);
+    Frames(1);
+    auto icon = [&](int i) {
+        return Get<Engine::Image>("Run HUD/Level Up Screen/Cards/Card " + std::to_string(i) + "/Icon")
+            .GetSprite();
+    };
+    auto hidden = icon(0);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(Title(*this), "???");
+    EXPECT_EQ(Get<Engine::Label>("Run HUD/Level Up Screen/Info").Text(), "???");
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(icon(i), hidden);
+
+    Screen().ClickCard(2);
+    EXPECT_EQ(Title(*this), "???");
+    Screen().ClickCard(2);
+    const auto& chosen = skills->AvailableSkills()[2];
+    EXPECT_EQ(Title(*this), chosen->Title);
+    EXPECT_EQ(Get<Engine::Label>("Run HUD/Level Up Screen/Info").Text(), chosen->Description());
+    EXPECT_EQ(icon(2), chosen->Icon());
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(icon(i), hidden);
+}
+
+}  // namespace
+}  // namespace HudTesting
