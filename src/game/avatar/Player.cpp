@@ -22,6 +22,7 @@
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/avatar/TopDownMovement.h"
+#include "game/avatar/XpOrb.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/session/InputHandler.h"
 #include "game/skills/Experience.h"
@@ -87,7 +88,27 @@ void Player::Describe(Engine::Schema<Player>& type) {
         .Field("_fireBlast", &Player::_fireBlast)
         .Field("_waterBlast", &Player::_waterBlast)
         .Field("_stoneWall", &Player::_stoneWall)
+        .Field("Stats", &Player::Stats)
+        .Field("IsDead", &Player::IsDead)
+        .Field("HP", &Player::HP)
+        .Field("_hitTimer", &Player::_hitTimer)
+        .Field("_xp", &Player::_xp)
+        .Field("_level", &Player::_level)
+        .Field("_xpTarget", &Player::_xpTarget)
+        .Field("_xFlip", &Player::_xFlip)
+        .Field("_shield", &Player::_shield)
+        .Field("_shieldRespawnTimer", &Player::_shieldRespawnTimer)
         .Field("_precisionAim", &Player::_precisionAim)
+        .Field("_knockbackActivationTimer", &Player::_knockbackActivationTimer)
+        .Field("_burnFieldActivationTimer", &Player::_burnFieldActivationTimer)
+        .Field("_cam", &Player::_cam)
+        .Field("_brelkasName", &Player::_brelkasName)
+        .Field("_stamina", &Player::_stamina)
+        .Field("_staminaDelay", &Player::_staminaDelay)
+        .Field("_gameState", &Player::_gameState)
+        .Field("_isRolling", &Player::_isRolling)
+        .Field("_aimInput", &Player::_aimInput)
+        .Field("Damagers", &Player::Damagers)
         .Operation("EndRoll", &Player::EndRoll)
         .Operation("Shoot", &Player::Shoot);
 }
@@ -182,7 +203,7 @@ void Player::OnDisable() {
 
 void Player::Start() {
     RunServices* run = RunServices::Current();
-    const auto* food = run ? run->ConsumedFood() : nullptr;
+    const auto* food = run ? run->RunConsumedFood() : nullptr;
     if (!food) return;
     for (const auto& slot : *food) AddFoodSkills(slot.Item() ? slot.Item()->Effect : nullptr);
 }
@@ -204,7 +225,6 @@ void Player::DoSkillUpdate(const std::shared_ptr<SkillData>& skill) {
     Stats->AddSkill(*skill);
     AddSpecialSkills(*skill);
     AvatarHud* hud = _gui.Get();
-    if (hud) hud->UpdateStaminaSlider(Stats->Stamina());
     if (Gun* gun = _gun.Get()) {
         gun->SetFanning(Stats->ProjectileNumber(), Stats->ProjectileSpread(), MouthDistance);
         if (hud) hud->SetBullets(gun->Bullets, Stats->ProjectileCount());

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/avatar/AvatarCompanions.h"
 #include "game/avatar/TopDownMovement.h"
-#include "game/skills/XpOrb.h"
+#include "game/avatar/XpOrb.h"
 #include "game/weapons/RunFixture.h"
 
 namespace RunTesting {
@@ -341,7 +341,6 @@ TEST_F(PlayerTest, ASkillReLaysTheFanAndFollowsTheNewNumbers) {
     EXPECT_TRUE(player->ShieldUp());
     EXPECT_FLOAT_EQ(player->GetObject().LocalScale().x, 1.5f);
     EXPECT_EQ(camera->zoom, 23);
-    EXPECT_EQ(hud->staminaWidth, 1);
     EXPECT_TRUE(player->GetObject().Find("Knockback")->ActiveSelf()) << "a skill fires the knockback pulse";
 }
 
@@ -372,6 +371,41 @@ TEST_F(PlayerTest, FoodFromTheHubIsAppliedWhenTheRunStarts) {
     EXPECT_EQ(AvatarStats().Stamina(), 50);
     EXPECT_TRUE(AvatarStats().Dodge);
     EXPECT_NE(Core::PauseManager::Pause, true) << "food shows no screen and does not pause";
+}
+
+}  // namespace
+}  // namespace RunTesting
+
+namespace RunTesting {
+namespace {
+
+TEST_F(PlayerTest, AimTurnsTheGunHolderAndLeadsTheCamera) {
+    struct Case {
+        bool mouse;
+        glm::vec2 aim;
+        glm::vec2 holderUp;
+        glm::vec3 offset;
+    };
+    const Case cases[] = {
+        {true, {5, 0}, {1, 0}, {1, 0, 0}},            // a screen point: the direction to it, normalised
+        {true, {0, 0}, {1, 0}, {0, 0, 0}},            // the point under the gun: no direction, no turn
+        {false, {0, -0.5f}, {0, -1}, {0, -0.5f, 0}},  // a stick as it comes
+    };
+    Frames(1);
+    Engine::Object& holder = *player->GetObject().Find("Holder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.aim.x << "," << c.aim.y);
+        input->MouseInUse = c.mouse;
+        Hold("aim", true, c.aim);
+        Frames(1);
+        EXPECT_NEAR(glm::distance(glm::vec2(holder.Up()), c.holderUp), 0, 1e-5f);
+        EXPECT_NEAR(glm::distance(camera->offset, c.offset), 0, 1e-5f);
+    }
+    Core::PauseManager::SetPause(true);
+    Hold("aim", true, {0, 1});
+    Frames(1);
+    EXPECT_NEAR(glm::distance(camera->offset, glm::vec3(0, -0.5f, 0)), 0, 1e-5f)
+        << "aim stands still in the pause";
 }
 
 }  // namespace
