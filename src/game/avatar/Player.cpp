@@ -22,6 +22,7 @@
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/avatar/TopDownMovement.h"
+#include "game/avatar/XpOrb.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/session/InputHandler.h"
 #include "game/skills/Experience.h"
@@ -182,7 +183,7 @@ void Player::OnDisable() {
 
 void Player::Start() {
     RunServices* run = RunServices::Current();
-    const auto* food = run ? run->ConsumedFood() : nullptr;
+    const auto* food = run ? run->RunConsumedFood() : nullptr;
     if (!food) return;
     for (const auto& slot : *food) AddFoodSkills(slot.Item() ? slot.Item()->Effect : nullptr);
 }
@@ -204,7 +205,6 @@ void Player::DoSkillUpdate(const std::shared_ptr<SkillData>& skill) {
     Stats->AddSkill(*skill);
     AddSpecialSkills(*skill);
     AvatarHud* hud = _gui.Get();
-    if (hud) hud->UpdateStaminaSlider(Stats->Stamina());
     if (Gun* gun = _gun.Get()) {
         gun->SetFanning(Stats->ProjectileNumber(), Stats->ProjectileSpread(), MouthDistance);
         if (hud) hud->SetBullets(gun->Bullets, Stats->ProjectileCount());

@@ -4,7 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/avatar/Player.h"
 #include "game/avatar/RunInterfaces.h"
-#include "game/skills/XpOrb.h"
+#include "game/avatar/XpOrb.h"
 
 namespace Morvanthel {
 
@@ -53,7 +53,9 @@ void ObjectPoolManager::Awake() {
             Player* player = run ? run->RunPlayer() : nullptr;
             if (orb && player)
                 orb->Bind(player->GetObjectRef(), player->Stats, [self](XpOrb& taken) {
-                    if (ObjectPoolManager* manager = self.Get(); manager && manager->XpPool)
+                    // An orb already back (inactive) is not given back a second time.
+                    ObjectPoolManager* manager = self.Get();
+                    if (manager && manager->XpPool && taken.GetObject().ActiveSelf())
                         manager->XpPool->Release(Engine::Ref<XpOrb>(taken));
                 });
             return orb;

@@ -85,11 +85,9 @@ void Projectile::DidHit(bool didKill) {
     Hits -= 1;
     Stats* stats = RunServices::AvatarStats();
     float bounce = stats ? stats->ProjectileBounce : 0.0f;
-    if (bounce != 0) {
-        Engine::Object& object = GetObject();
-        object.SetRotationZ(object.RotationZ() +
-                            Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce);
-    }
+    if (bounce != 0)  // no bounce skill: no turn, and no draw from the gameplay sequence
+        GetObject().SetRotationZ(GetObject().RotationZ() +
+                                 Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce);
     if (didKill) OnKill();
     if (Hits <= 0) Break();
 }

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/avatar/AvatarCompanions.h"
 #include "game/avatar/TopDownMovement.h"
-#include "game/skills/XpOrb.h"
+#include "game/avatar/XpOrb.h"
 #include "game/weapons/RunFixture.h"
 
 namespace RunTesting {
@@ -341,7 +341,6 @@ TEST_F(PlayerTest, ASkillReLaysTheFanAndFollowsTheNewNumbers) {
     EXPECT_TRUE(player->ShieldUp());
     EXPECT_FLOAT_EQ(player->GetObject().LocalScale().x, 1.5f);
     EXPECT_EQ(camera->zoom, 23);
-    EXPECT_EQ(hud->staminaWidth, 1);
     EXPECT_TRUE(player->GetObject().Find("Knockback")->ActiveSelf()) << "a skill fires the knockback pulse";
 }
 

@@ -49,7 +49,7 @@ public:
     void AvatarDied() override { ++deaths; }
     void AvatarLeveledUp() override { ++levelUps; }
     GameMode RunGameMode() const override { return mode; }
-    const std::vector<Halvo::Inventory::InventorySlot>* ConsumedFood() const override {
+    const std::vector<Halvo::Inventory::InventorySlot>* RunConsumedFood() const override {
         return food.empty() ? nullptr : &food;
     }
 
@@ -73,7 +73,6 @@ public:
     void SetBullets(int value, int max) override { bullets = {value, max}; }
     void SetReloadBar(bool show, float value) override { reloadBar.emplace_back(show, value); }
     void SetStaminaSlider(float value) override { stamina = value; }
-    void UpdateStaminaSlider(int max) override { staminaWidth = max; }
     void ShowGameOver(bool show, const std::string&) override { gameOver = show; }
     void ShowPauseScreen(bool show) override { pauseScreen = show; }
     void SetXpSlider(float value) override { xp = value; }
@@ -83,7 +82,6 @@ public:
     std::pair<int, int> bullets{-1, -1};
     std::vector<std::pair<bool, float>> reloadBar;
     float stamina = -1;
-    int staminaWidth = -1;
     float xp = -1;
     bool gameOver = true;
     bool pauseScreen = false;
