@@ -4,7 +4,6 @@
 #include "game/avatar/AvatarCompanions.h"
 #include "game/avatar/Player.h"
 #include "game/avatar/TopDownMovement.h"
-#include "game/avatar/XpOrb.h"
 #include "game/weapons/BlastSpawner.h"
 #include "game/weapons/BulletData.h"
 #include "game/weapons/ElementLook.h"
@@ -24,7 +23,6 @@ void RegisterAvatarTypes() {
     TypeRegistry::Component<TopDownMovement>("TopDownMovement");
     TypeRegistry::Component<EventSetter>("EventSetter");
     TypeRegistry::Component<Knockbacker>("Knockbacker");
-    TypeRegistry::Component<XpOrb>("XpOrb");
     TypeRegistry::Component<BurnField>("BurnField");
     TypeRegistry::Component<Gun>("Gun");
     TypeRegistry::Component<GunFire>("GunFire");

@@ -58,6 +58,8 @@ public:
     virtual void SetBullets(int bullets, int maxBullets) = 0;
     virtual void SetReloadBar(bool show, float value) = 0;
     virtual void SetStaminaSlider(float value) = 0;
+    /// Resizes the stamina bar to the maximum stamina.
+    virtual void UpdateStaminaSlider(int maxStamina) {}
     virtual void ShowGameOver(bool show, const std::string& name) = 0;
     virtual void ShowPauseScreen(bool show) = 0;
     virtual void SetXpSlider(float value) = 0;

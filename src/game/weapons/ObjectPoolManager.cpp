@@ -4,7 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/avatar/Player.h"
 #include "game/avatar/RunInterfaces.h"
-#include "game/avatar/XpOrb.h"
+#include "game/skills/XpOrb.h"
 
 namespace Morvanthel {
 

@@ -67,6 +67,10 @@ glm::vec3 CameraController::ScreenPoint(glm::vec2 screen) const {
     return cam ? cam->ScreenToWorld(glm::vec3(screen, 0)) : glm::vec3(screen, 0);
 }
 
+void CameraController::SetZoom(int pixelsPerUnit) {
+    if (Engine::Camera* cam = _cam.Get()) cam->SetPixelsPerUnit(pixelsPerUnit);
+}
+
 void CameraController::ShakeMain(float duration, float intensity) {
     Engine::Tasks::Adopt(ShakeSteps(duration, intensity));
 }

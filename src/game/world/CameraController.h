@@ -25,6 +25,7 @@ public:
     glm::vec3 ScreenPoint(glm::vec2 screen) const override;
     void SetOffset(glm::vec3 offset) override { _offset = offset; }
     void Shake(float duration, float intensity) override { ShakeMain(duration, intensity); }
+    void SetZoom(int pixelsPerUnit) override;
 
     /// Shakes the main camera for a while; shakes that overlap add up.
     static void ShakeMain(float duration, float intensity);

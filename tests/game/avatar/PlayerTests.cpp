@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/avatar/AvatarCompanions.h"
 #include "game/avatar/TopDownMovement.h"
-#include "game/avatar/XpOrb.h"
+#include "game/skills/XpOrb.h"
 #include "game/weapons/RunFixture.h"
 
 namespace RunTesting {

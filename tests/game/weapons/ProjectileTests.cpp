@@ -1,7 +1,7 @@
 #include <cfloat>
 #include <climits>
 
-#include "game/avatar/XpOrb.h"
+#include "game/skills/XpOrb.h"
 #include "game/weapons/HomingCollider.h"
 #include "game/weapons/RunFixture.h"
 
