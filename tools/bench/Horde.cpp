@@ -8,6 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/data/Random.h"
+#include "engine/host/Log.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -40,6 +41,9 @@ void Prepare() {
         Engine::RegisterEngineTypes();
         RegisterFoundationTypes();
         Morvanthel::RegisterGameTypes();
+        // Score popups and effects are drawn things: the horde runs without their managers, and
+        // their notes about it would only measure the terminal.
+        Engine::Log::SetEchoLevel(Engine::LogLevel::Warning);
     }
     Engine::World::Shutdown();
     Engine::Layers::LoadFromContent();
@@ -92,7 +96,7 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
     record->_bulletKillTime = UnendingLife;
     record->_speed = HordeSpec::ShotSpeed;
     record->_knockback = 1;
-    record->_projectileSize = 1;
+    record->_projectileSize = 0.2f;
     auto pool = run->ObjectPoolManager()->ProjectilePool;
     std::vector<Engine::Ref<Projectile>> shots;
     for (int i = 0; i < HordeSpec::Projectiles; ++i) {

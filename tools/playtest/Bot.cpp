@@ -57,15 +57,19 @@ void Bot::ReleaseAll() {
 
 void Bot::Decide() {
     Morvanthel::Player& player = *Morvanthel::RoundManager::Instance()->Player();
-    using State = Morvanthel::Player::GameState;
+    if (_confirming) {  // a key must stay down for a frame to be seen
+        Engine::Synthetic::Key("Return", false);
+        _confirming = false;
+        return;
+    }
     if (Core::PauseManager::Pause) {
         // A level-up or skill screen holds the game: look at a card or two, then take one.
         for (const char* key : MoveKeys) HoldKey(key, false);
-        bool choosing = player.State() == State::Leveling || player.State() == State::GetSkill;
-        if (!choosing || ++_cardDelay < CardFrames) return;
+        // The screen's selected control (a card, or its confirmation) takes the key.
+        if (++_cardDelay < CardFrames) return;
         _cardDelay = 0;
-        Engine::Synthetic::Key("Escape", true);
-        Engine::Synthetic::Key("Escape", false);
+        Engine::Synthetic::Key("Return", true);
+        _confirming = true;
         return;
     }
     _cardDelay = 0;
@@ -107,7 +111,9 @@ void Bot::Decide() {
     glm::vec3 target = count > 0 && nearestDistance < AimRadius ? glm::vec3(self + nearest, 0)
                                                                 : glm::vec3(self + walk * 3.0f, 0);
     glm::vec3 screen = camera->WorldToScreen(target);
-    glm::vec2 window(screen.x, float(Engine::App::Get().ScreenSize().y) - screen.y);
+    glm::vec2 size(Engine::App::Get().ScreenSize());
+    if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) return;
+    glm::vec2 window = glm::clamp(glm::vec2(screen.x, size.y - screen.y), glm::vec2(0), size - 1.0f);
     Engine::Synthetic::MouseMove(window);
     bool fire = count > 0 && nearestDistance < AimRadius;
     if (fire != _firing) Engine::Synthetic::MouseButton(window, 1, fire);

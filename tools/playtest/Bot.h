@@ -23,6 +23,7 @@ private:
     bool _firing = false;
     int _frame = 0;
     int _cardDelay = 0;
+    bool _confirming = false;  ///< The confirming key is down.
 };
 
 }  // namespace Playtest
