@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    // The data directory holds password hashes and the outbox holds codes: owner only.
+    umask(077);
 
     // Signals are taken by one thread, which stops the server; the others never see them.
     sigset_t signals;

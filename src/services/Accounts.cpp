@@ -42,12 +42,12 @@ std::optional<Json> Record(Database& db, const std::string& id, bool forOwner) {
     record["pfpChain"] = user.Text(5);
     record["usePfp"] = user.Int(6) != 0;
     record["bio"] = user.Text(7);
-    record["following"] =
-        Column(db, "SELECT follow_id FROM following WHERE user_id = ?1 ORDER BY since, follow_id", id);
-    record["followers"] =
-        Column(db, "SELECT user_id FROM following WHERE follow_id = ?1 ORDER BY since, user_id", id);
-    record["waxCollections"] =
-        Column(db, "SELECT name FROM loved_collections WHERE user_id = ?1 ORDER BY since, name", id);
+    record["following"] = Column(
+        db, "SELECT follow_id FROM following WHERE user_id = ?1 ORDER BY since, follow_id LIMIT 1000", id);
+    record["followers"] = Column(
+        db, "SELECT user_id FROM following WHERE follow_id = ?1 ORDER BY since, user_id LIMIT 1000", id);
+    record["waxCollections"] = Column(
+        db, "SELECT name FROM loved_collections WHERE user_id = ?1 ORDER BY since, name LIMIT 1000", id);
     record["waxWallet"] = user.Text(8);
     record["ethWallet"] = user.Text(9);
     record["tezWallet"] = user.Text(10);

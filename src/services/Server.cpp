@@ -58,8 +58,6 @@ struct Server::State {
           outbox(settings.dataDir / "outbox.txt"),
           context{db, outbox, settings},
           files(settings.contentDir / "services" / "files", settings.contentDir / "services" / "faces.json") {
-        std::filesystem::permissions(settings.dataDir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
         CreateSchema(db);
         AddAccountRoutes(account, context);
         AddSocialRoutes(account, context);

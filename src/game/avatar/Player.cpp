@@ -87,7 +87,27 @@ void Player::Describe(Engine::Schema<Player>& type) {
         .Field("_fireBlast", &Player::_fireBlast)
         .Field("_waterBlast", &Player::_waterBlast)
         .Field("_stoneWall", &Player::_stoneWall)
+        .Field("Stats", &Player::Stats)
+        .Field("IsDead", &Player::IsDead)
+        .Field("HP", &Player::HP)
+        .Field("_hitTimer", &Player::_hitTimer)
+        .Field("_xp", &Player::_xp)
+        .Field("_level", &Player::_level)
+        .Field("_xpTarget", &Player::_xpTarget)
+        .Field("_xFlip", &Player::_xFlip)
+        .Field("_shield", &Player::_shield)
+        .Field("_shieldRespawnTimer", &Player::_shieldRespawnTimer)
         .Field("_precisionAim", &Player::_precisionAim)
+        .Field("_knockbackActivationTimer", &Player::_knockbackActivationTimer)
+        .Field("_burnFieldActivationTimer", &Player::_burnFieldActivationTimer)
+        .Field("_cam", &Player::_cam)
+        .Field("_brelkasName", &Player::_brelkasName)
+        .Field("_stamina", &Player::_stamina)
+        .Field("_staminaDelay", &Player::_staminaDelay)
+        .Field("_gameState", &Player::_gameState)
+        .Field("_isRolling", &Player::_isRolling)
+        .Field("_aimInput", &Player::_aimInput)
+        .Field("Damagers", &Player::Damagers)
         .Operation("EndRoll", &Player::EndRoll)
         .Operation("Shoot", &Player::Shoot);
 }
@@ -182,7 +202,7 @@ void Player::OnDisable() {
 
 void Player::Start() {
     RunServices* run = RunServices::Current();
-    const auto* food = run ? run->ConsumedFood() : nullptr;
+    const auto* food = run ? run->RunConsumedFood() : nullptr;
     if (!food) return;
     for (const auto& slot : *food) AddFoodSkills(slot.Item() ? slot.Item()->Effect : nullptr);
 }

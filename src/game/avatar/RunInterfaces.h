@@ -43,7 +43,7 @@ public:
     /// The avatar reached a new level; the run offers its skill cards.
     virtual void AvatarLeveledUp() {}
     /// The food brought from the hub, applied as skills when the run starts; null for none.
-    virtual const std::vector<Halvo::Inventory::InventorySlot>* ConsumedFood() const { return nullptr; }
+    virtual const std::vector<Halvo::Inventory::InventorySlot>* RunConsumedFood() const { return nullptr; }
     /// The run's game mode decides what an orb is worth.
     virtual GameMode RunGameMode() const;
 
@@ -59,7 +59,7 @@ public:
     virtual void SetReloadBar(bool show, float value) = 0;
     virtual void SetStaminaSlider(float value) = 0;
     /// Resizes the stamina bar to the maximum stamina.
-    virtual void UpdateStaminaSlider(int maxStamina) = 0;
+    virtual void UpdateStaminaSlider(int maxStamina) {}
     virtual void ShowGameOver(bool show, const std::string& name) = 0;
     virtual void ShowPauseScreen(bool show) = 0;
     virtual void SetXpSlider(float value) = 0;
@@ -76,7 +76,7 @@ public:
     virtual void SetOffset(glm::vec3 offset) = 0;
     virtual void Shake(float duration, float intensity) = 0;
     /// The pixel-perfect camera's pixels per unit.
-    virtual void SetZoom(int pixelsPerUnit) = 0;
+    virtual void SetZoom(int pixelsPerUnit) {}
 };
 
 /// What the avatar's contact code, the guns and the homing areas see of a run actor (an enemy,

@@ -11,8 +11,8 @@
 #include "foundation/idsystem/IdGroup.h"
 #include "game/avatar/Player.h"
 #include "game/skills/SkillData.h"
+#include "game/skills/SkillManager.h"
 #include "game/ui/GUI.h"
-#include "game/ui/RunUiInterfaces.h"
 
 namespace Morvanthel {
 namespace {
@@ -71,10 +71,11 @@ void DebugPanel::GiveSkill(const std::string& category, const std::string& id) {
     if (!_skillList) return;
     auto skill = _skillList->GetObjectAs<SkillData>(categoryNumber, idNumber);
     if (!skill) return;
-    RunScreenHost* host = RunScreenHost::Current();
-    if (!host) return;
-    host->Home();
-    host->AddSpecialSkill(skill);
+    Player* player = RunPlayer();
+    if (!player) return;
+    // Leaves the pause menu first, so that the skill's screen comes up at once.
+    player->Pause(true);
+    if (SkillManager* skills = RunSkillManager()) skills->OfferSpecialSkill(skill);
 }
 
 void DebugPanel::Heal() {

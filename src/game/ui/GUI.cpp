@@ -14,7 +14,6 @@
 #include "game/ui/LossScreen.h"
 #include "game/ui/PauseScreen.h"
 #include "game/ui/RewardScreen.h"
-#include "game/ui/RunUiInterfaces.h"
 #include "game/ui/SpecialSkillScreen.h"
 #include "game/ui/WinScreen.h"
 
@@ -28,6 +27,11 @@ Player* RunPlayer() {
 SkillManager* RunSkillManager() {
     Player* player = RunPlayer();
     return player ? player->SkillManager().Get() : nullptr;
+}
+
+bool RunSignedIn() {
+    GameManager* manager = GameManager::Instance();
+    return manager && manager->IsSignedIn();
 }
 
 namespace {
@@ -69,18 +73,32 @@ void GUI::Describe(Engine::Schema<GUI>& type) {
 }
 
 void GUI::Start() {
-    if (SkillManager* skills = RunSkillManager()) skills->ScreenShown().Add(this, &GUI::OnSkillScreenShown);
+    if (SkillManager* skills = RunSkillManager()) {
+        skills->ScreenShown().Add(this, &GUI::OnSkillScreenShown);
+        skills->ScreensClosed().Add(this, &GUI::SettleScreens);
+    }
 }
 
 void GUI::OnSkillScreenShown(const SkillScreen& screen) {
+    SettleScreens();
     Player* player = RunPlayer();
     if (screen.kind == SkillScreen::Kind::LevelUp) {
         if (player) player->SetState(Player::GameState::Leveling);
         ShowLevelUp(true);
     } else {
-        if (player) player->SetState(Player::GameState::GetSkill);
+        // A granted skill takes effect as its screen comes up, in the order the screens show.
+        if (player) {
+            player->SetState(Player::GameState::GetSkill);
+            player->DoSkillUpdate(screen.skill);
+        }
         ShowSpecialSkill(true, screen.skill);
     }
+}
+
+void GUI::SettleScreens() {
+    if (LevelUpChoosing()) _levelUpScreen->ConfirmSkill(true);
+    if (SpecialSkillScreen* screen = _specialSkillScreen.Get(); screen && screen->GetObject().ActiveSelf())
+        ShowSpecialSkill(false, nullptr);
 }
 
 void GUI::SetHp(int hp, int maxHp) {
@@ -158,7 +176,7 @@ void GUI::ShowLevelUp(bool show) {
     if (show)
         screen->ShowScreen(true);
     else
-        screen->SelectSkill();
+        screen->ConfirmSkill(false);
 }
 
 void GUI::ShowSpecialSkill(bool show, const std::shared_ptr<SkillData>& skill) {
@@ -181,14 +199,11 @@ bool GUI::LevelUpChoosing() const {
 }
 
 void GUI::FinishLevelUp() {
-    if (LevelUpChoosing()) PressHome();
+    if (LevelUpChoosing()) _levelUpScreen->ConfirmSkill(false);
 }
 
 void GUI::PressHome() {
-    if (RunScreenHost* host = RunScreenHost::Current())
-        host->Home();
-    else if (Player* player = RunPlayer())
-        player->Pause(true);
+    if (Player* player = RunPlayer()) player->Pause(true);
 }
 
 void GUI::OnClickRestart() {

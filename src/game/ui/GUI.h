@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/data/Schema.h"
-#include "game/avatar/RunInterfaces.h"
+#include "game/run/RunHud.h"
 
 namespace Engine {
 class Image;
@@ -31,7 +31,7 @@ struct SkillScreen;
 /// bars, boss bar, timer) and the run's screens, which the avatar, the run and the enemies talk
 /// to. The skill screens come up when the skill manager shows them; none of the screens pauses
 /// anything by itself.
-class GUI : public AvatarHud {
+class GUI : public RunHud {
 public:
     static void Describe(Engine::Schema<GUI>& type);
 
@@ -47,11 +47,11 @@ public:
     void UpdateStaminaSlider(int value) override;
     void SetEnemyHPBar(bool active, const std::string& name);
     void SetEnemyHP(float fraction);
-    void ShowTimer(const std::string& text);
+    void ShowTimer(const std::string& text) override;
     void ShowPauseScreen(bool show) override;
     void ShowGameOver(bool show, const std::string& name) override;
-    void ShowWinScreen(bool show, const std::string& name);
-    void ShowRewardScreen(bool show);
+    void ShowWinScreen(bool show, const std::string& name) override;
+    void ShowRewardScreen(bool show) override;
     /// true shows the level-up screen; false confirms its card (ignored unless it awaits one).
     void ShowLevelUp(bool show);
     void ShowSpecialSkill(bool show, const std::shared_ptr<SkillData>& skill);
@@ -66,7 +66,7 @@ public:
 
     /// True while the level-up screen waits for a card; false during its closing animation.
     bool LevelUpChoosing() const;
-    std::string FinalMessage() const;
+    std::string FinalMessage() const override;
     Engine::Component* InvaderPanel() const { return _invaderPanel.Get(); }
     LevelUpScreen* GetLevelUpScreen() const;
 
@@ -78,6 +78,9 @@ protected:
 
 private:
     void OnSkillScreenShown(const SkillScreen& screen);
+    /// A skill screen that is still up has been left through the skill manager (the home
+    /// action): a waiting card counts as taken, a special skill's screen hides.
+    void SettleScreens();
 
     std::vector<Engine::Ref<Engine::Image>> _hpImages;
     std::vector<Engine::Ref<Engine::Object>> _hpHolders;
@@ -105,5 +108,7 @@ private:
 Player* RunPlayer();
 /// The registered run avatar's skill manager, or null.
 SkillManager* RunSkillManager();
+/// True while someone is signed in to the account server.
+bool RunSignedIn();
 
 }  // namespace Morvanthel

@@ -16,7 +16,6 @@
 #include "game/session/InputHandler.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/GUI.h"
-#include "game/ui/RunUiInterfaces.h"
 
 namespace Morvanthel {
 namespace {
@@ -53,9 +52,7 @@ void LevelUpScreen::Describe(Engine::Schema<LevelUpScreen>& type) {
 }
 
 std::shared_ptr<SkillData> LevelUpScreen::Offer(int index) const {
-    SkillManager* skills = RunSkillManager();
-    if (!skills || index < 0 || size_t(index) >= skills->AvailableSkills().size()) return nullptr;
-    return skills->AvailableSkills()[size_t(index)];
+    return index >= 0 && size_t(index) < _offers.size() ? _offers[size_t(index)] : nullptr;
 }
 
 bool LevelUpScreen::HiddenSkills() const {
@@ -70,6 +67,14 @@ void LevelUpScreen::ShowCardFrame(int index, const std::shared_ptr<SkillData>& s
     frame->SetSprite(_skillFrameSprites[size_t(rank)]);
 }
 
+void LevelUpScreen::ShowIcon(int index, const std::shared_ptr<Engine::Sprite>& sprite) {
+    // A card without a picture shows its frame only, not a blank square.
+    if (Engine::Image* image = At(_skillImages, index)) {
+        image->SetSprite(sprite);
+        image->SetEnabled(sprite != nullptr);
+    }
+}
+
 void LevelUpScreen::Trigger(int card, const char* name) const {
     if (Engine::Image* frame = At(_skillFrameImages, card))
         if (auto* animator = frame->GetComponent<Engine::Animator>()) animator->SetTrigger(name);
@@ -79,14 +84,16 @@ void LevelUpScreen::ShowScreen(bool show) {
     GetObject().SetActive(show);
     _isSelectingSkill = show;
     if (!show) return;
+    SkillManager* skills = RunSkillManager();
+    _offers = skills ? skills->AvailableSkills() : std::vector<std::shared_ptr<SkillData>>{};
+    _screenClosed = false;
     if (Engine::RectTransform* marker = _selectedSkill.Get())
         marker->SetAnchoredPosition({_targetPositions.empty() ? 0.0f : _targetPositions[0], 0});
     SetSkillSelection(0);
     bool hidden = HiddenSkills();
     for (int i = 0; i < CardCount; ++i) {
         std::shared_ptr<SkillData> skill = Offer(i);
-        if (Engine::Image* image = At(_skillImages, i))
-            image->SetSprite(hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
+        ShowIcon(i, hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
         ShowCardFrame(i, skill);
     }
 }
@@ -116,9 +123,15 @@ void LevelUpScreen::SetSkillText(const std::shared_ptr<SkillData>& skill, bool r
     if (info) info->SetText(hide ? "???" : skill ? skill->Description() : "");
 }
 
-void LevelUpScreen::SelectSkill() {
+void LevelUpScreen::ConfirmSkill(bool screenClosed) {
     // A second confirmation while the closing animation plays changes nothing.
     if (!_isSelectingSkill) return;
+    _screenClosed = screenClosed;
+    if (Player* player = RunPlayer()) player->DoSkillUpdate(Offer(_gui ? _gui->SelectedSkill : 0));
+    SelectSkill();
+}
+
+void LevelUpScreen::SelectSkill() {
     _isSelectingSkill = false;
     _animTimer = _animTimerDuration;
     int selected = _gui ? _gui->SelectedSkill : 0;
@@ -127,20 +140,16 @@ void LevelUpScreen::SelectSkill() {
     bool hidden = HiddenSkills();
     for (int i = 0; i < CardCount; ++i) {
         std::shared_ptr<SkillData> skill = Offer(i);
-        if (Engine::Image* image = At(_skillImages, i))
-            image->SetSprite(i != selected && hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
+        ShowIcon(i, i != selected && hidden ? _hiddenSkill : skill ? skill->Icon() : nullptr);
         ShowCardFrame(i, skill);
         Trigger(i, i == selected ? "Select" : "Discard");
     }
 }
 
 void LevelUpScreen::HideSkills() {
-    // Hidden first: the run may show the next waiting screen at once.
+    // Hidden first: the skill manager may show the next waiting screen at once.
     ShowScreen(false);
-    if (RunScreenHost* host = RunScreenHost::Current()) {
-        host->HideSkills();
-        return;
-    }
+    if (_screenClosed) return;
     if (Player* player = RunPlayer()) player->SetState(Player::GameState::Playing);
     if (SkillManager* skills = RunSkillManager()) skills->CloseScreen();
     Engine::Time::SetTimeScale(Player::ResumeTimeScale);
@@ -150,7 +159,7 @@ void LevelUpScreen::ClickCard(int index) {
     if (!_isSelectingSkill || index < 0 || index >= CardCount) return;
     GUI* gui = _gui.Get();
     if (gui && gui->SelectedSkill == index)
-        gui->FinishLevelUp();
+        ConfirmSkill(false);
     else
         SetSkillSelection(index);
 }

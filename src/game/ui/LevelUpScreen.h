@@ -35,7 +35,11 @@ public:
     void ShowScreen(bool show);
     void SetSkillSelection(int index);
     void SetSkillText(const std::shared_ptr<SkillData>& skill, bool reveal);
-    /// Confirms the highlighted card and starts the closing animation.
+    /// Takes the highlighted card: the avatar learns it and the closing animation starts.
+    /// `screenClosed` says that the skill manager has already moved past this screen. Ignored
+    /// unless the screen waits for a choice, so that a card is never taken twice.
+    void ConfirmSkill(bool screenClosed);
+    /// The closing animation's start: the chosen card turns face up, the others are discarded.
     void SelectSkill();
     /// The closing animation is over: hides the screen and hands the run back.
     void HideSkills();
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<SkillData> Offer(int index) const;
     bool HiddenSkills() const;
     void ShowCardFrame(int index, const std::shared_ptr<SkillData>& skill);
+    void ShowIcon(int index, const std::shared_ptr<Engine::Sprite>& sprite);
     void Trigger(int card, const char* name) const;
 
     Engine::Ref<GUI> _gui;
@@ -75,6 +80,9 @@ private:
     float _skillSelectTimer = 0;
     float _animTimer = 0;
     float _animTimerDuration = 1;
+    /// The cards as they were drawn for this screen; a later level-up draws anew.
+    std::vector<std::shared_ptr<SkillData>> _offers;
+    bool _screenClosed = false;
 };
 
 }  // namespace Morvanthel

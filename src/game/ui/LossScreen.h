@@ -30,4 +30,7 @@ private:
     Engine::Ref<SkillList> _skillListLoss;
 };
 
+/// The run's score sheet as the end screens show it; empty without a run.
+std::string FinalScoreText();
+
 }  // namespace Morvanthel

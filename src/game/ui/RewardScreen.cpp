@@ -13,6 +13,8 @@
 #include "game/avatar/Player.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/inventory/RewardObject.h"
+#include "game/run/RoundManager.h"
+#include "game/run/ScoreManager.h"
 #include "game/session/GameManager.h"
 #include "game/ui/GUI.h"
 #include "game/ui/RunUiInterfaces.h"
@@ -40,13 +42,14 @@ void RewardScreen::Describe(Engine::Schema<RewardScreen>& type) {
 void RewardScreen::ShowScreen(bool show) {
     GetObject().SetActive(show);
     if (!show) return;
-    RunScreenHost* host = RunScreenHost::Current();
+    RoundManager* run = RoundManager::Instance();
+    ScoreManager* score = run ? run->ScoreManager() : nullptr;
     GameManager* manager = GameManager::Instance();
-    bool won = host && host->GameWasWon();
+    bool won = run && run->GameWasWon;
     int newGamePlus = manager ? manager->CurrentNewGamePlus : 1;
-    int earned = host ? host->EarnedPoints() : 0;
-    std::string survived = host ? host->TimeSurvivedString() : std::string();
-    std::string factor = Engine::FormatShortest(host ? host->TimeMultiplier() : 1.0f);
+    int earned = run ? run->EarnedPoints : 0;
+    std::string survived = score ? score->TimeSurvivedString() : std::string();
+    std::string factor = Engine::FormatShortest(score ? score->TimeMultiplier() : 1.0f);
 
     if (Engine::Object* panel = _rewardPanel.Get()) panel->SetActive(won);
     std::string text;
@@ -58,11 +61,11 @@ void RewardScreen::ShowScreen(bool show) {
         text = fmt::format("You lost {0} Points!", earned) +
                fmt::format("\n({0} x {1})", survived, newGamePlus) + fmt::format(" x {0})", factor);
     }
-    if (int collected = host ? host->CollectedDeathPoints() : 0; collected != 0)
+    if (int collected = run ? run->CollectedDeathPoints : 0; collected != 0)
         text += fmt::format("\nYou collected {0} from a previous run...", collected);
     if (Engine::Label* label = _rewardText.Get()) label->SetText(text);
 
-    const auto* rewards = host ? host->Rewards() : nullptr;
+    const auto* rewards = run ? run->Rewards.get() : nullptr;
     if (won && rewards && _rewardObject) {
         std::vector<std::pair<std::shared_ptr<Halvo::Inventory::InventoryItem>, int>> groups;
         for (const auto& item : *rewards) {

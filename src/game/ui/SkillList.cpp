@@ -2,6 +2,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/GUI.h"
@@ -15,13 +16,16 @@ void SkillList::Describe(Engine::Schema<SkillList>& type) {
 }
 
 void SkillList::PopulateSkills() {
+    // Shown again, the list starts over rather than repeating every icon.
+    for (auto& entry : _skillObjects)
+        if (Engine::Object* object = entry.Get()) Engine::World::Get().Destroy(*object);
     _skillObjects.clear();
     SkillManager* skills = RunSkillManager();
     if (!skills || !_skillObject) return;
     Engine::Object* parent = _skillParent ? _skillParent.Get() : &GetObject();
     for (const auto& skill : skills->LearnedSkills()) {
         Engine::Object& entry = Engine::Content::Instantiate(*_skillObject, parent);
-        if (auto* image = entry.GetComponentInChildren<Engine::Image>(); image && skill)
+        if (auto* image = entry.GetComponentInChildren<Engine::Image>(); image && skill && skill->Icon())
             image->SetSprite(skill->Icon());
         _skillObjects.emplace_back(entry);
     }

@@ -29,7 +29,10 @@ void SpecialSkillScreen::ShowScreen(bool show, const std::shared_ptr<SkillData>&
     if (!skill) return;
     if (Engine::Label* title = _selectedSkillText.Get()) title->SetText(skill->Title);
     if (Engine::Label* info = _selectedSkillInfo.Get()) info->SetText(skill->Description());
-    if (Engine::Image* image = _skillImage.Get()) image->SetSprite(skill->Icon());
+    if (Engine::Image* image = _skillImage.Get()) {
+        image->SetSprite(skill->Icon());
+        image->SetEnabled(skill->Icon() != nullptr);
+    }
 }
 
 }  // namespace Morvanthel

@@ -22,10 +22,14 @@ void Gun::Describe(Engine::Schema<Gun>& type) {
         .Field("_reload", &Gun::_reload)
         .Field("_enemyGun", &Gun::_enemyGun)
         .Field("_actor", &Gun::_actor)
+        .Field("_gunMouths", &Gun::_gunMouths)
         .Field("_player", &Gun::_player)
         .Field("_fireRateTimer", &Gun::_fireRateTimer)
         .Field("_reloadTimer", &Gun::_reloadTimer)
         .Field("_isReloading", &Gun::_isReloading)
+        .Field("_init", &Gun::_init)
+        .Field("_reloadSfxPlayed", &Gun::_reloadSfxPlayed)
+        .Field("_isEffectDataNotNull", &Gun::_isEffectDataNotNull)
         .Field("Bullets", &Gun::Bullets);
 }
 

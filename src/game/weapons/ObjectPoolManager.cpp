@@ -53,7 +53,9 @@ void ObjectPoolManager::Awake() {
             Player* player = run ? run->RunPlayer() : nullptr;
             if (orb && player)
                 orb->Bind(player->GetObjectRef(), player->Stats, [self](XpOrb& taken) {
-                    if (ObjectPoolManager* manager = self.Get(); manager && manager->XpPool)
+                    // An orb already back (inactive) is not given back a second time.
+                    ObjectPoolManager* manager = self.Get();
+                    if (manager && manager->XpPool && taken.GetObject().ActiveSelf())
                         manager->XpPool->Release(Engine::Ref<XpOrb>(taken));
                 });
             return orb;

@@ -46,7 +46,11 @@ void Projectile::Describe(Engine::Schema<Projectile>& type) {
         .Field("_homing", &Projectile::_homing)
         .Field("_bulletTemplate", &Projectile::_bulletTemplate)
         .Field("_trail", &Projectile::_trail)
-        .Field("_blastSpawner", &Projectile::_blastSpawner);
+        .Field("_blastSpawner", &Projectile::_blastSpawner)
+        .Field("Hits", &Projectile::Hits)
+        .Field("Crit", &Projectile::Crit)
+        .Field("_bulletKillTime", &Projectile::_bulletKillTime)
+        .Field("_powerIncreased", &Projectile::_powerIncreased);
 }
 
 void Projectile::Setup(std::shared_ptr<BulletData> data, HitAction hitAction,
@@ -85,11 +89,9 @@ void Projectile::DidHit(bool didKill) {
     Hits -= 1;
     Stats* stats = RunServices::AvatarStats();
     float bounce = stats ? stats->ProjectileBounce : 0.0f;
-    if (bounce != 0) {
-        Engine::Object& object = GetObject();
-        object.SetRotationZ(object.RotationZ() +
-                            Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce);
-    }
+    if (bounce != 0)  // no bounce skill: no turn, and no draw from the gameplay sequence
+        GetObject().SetRotationZ(GetObject().RotationZ() +
+                                 Engine::Random::Gameplay().Range(-BounceAngle, BounceAngle) * bounce);
     if (didKill) OnKill();
     if (Hits <= 0) Break();
 }

@@ -376,3 +376,38 @@ TEST_F(PlayerTest, FoodFromTheHubIsAppliedWhenTheRunStarts) {
 
 }  // namespace
 }  // namespace RunTesting
+
+namespace RunTesting {
+namespace {
+
+TEST_F(PlayerTest, AimTurnsTheGunHolderAndLeadsTheCamera) {
+    struct Case {
+        bool mouse;
+        glm::vec2 aim;
+        glm::vec2 holderUp;
+        glm::vec3 offset;
+    };
+    const Case cases[] = {
+        {true, {5, 0}, {1, 0}, {1, 0, 0}},            // a screen point: the direction to it, normalised
+        {true, {0, 0}, {1, 0}, {0, 0, 0}},            // the point under the gun: no direction, no turn
+        {false, {0, -0.5f}, {0, -1}, {0, -0.5f, 0}},  // a stick as it comes
+    };
+    Frames(1);
+    Engine::Object& holder = *player->GetObject().Find("Holder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.aim.x << "," << c.aim.y);
+        input->MouseInUse = c.mouse;
+        Hold("aim", true, c.aim);
+        Frames(1);
+        EXPECT_NEAR(glm::distance(glm::vec2(holder.Up()), c.holderUp), 0, 1e-5f);
+        EXPECT_NEAR(glm::distance(camera->offset, c.offset), 0, 1e-5f);
+    }
+    Core::PauseManager::SetPause(true);
+    Hold("aim", true, {0, 1});
+    Frames(1);
+    EXPECT_NEAR(glm::distance(camera->offset, glm::vec3(0, -0.5f, 0)), 0, 1e-5f)
+        << "aim stands still in the pause";
+}
+
+}  // namespace
+}  // namespace RunTesting

@@ -25,69 +25,18 @@
 #include "game/avatar/Player.h"
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
+#include "game/run/RoundManager.h"
+#include "game/run/ScoreManager.h"
+#include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/skills/SkillFixture.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/GUI.h"
 #include "game/ui/LevelUpScreen.h"
-#include "game/ui/RunUiInterfaces.h"
 
 namespace HudTesting {
 
 using namespace Morvanthel;
-
-/// A run that records what its screens ask of it. Its home action confirms a waiting card
-/// the way the avatar does (only while the screen waits for one) and otherwise counts.
-class TestRun : public Engine::Component, public RunServices, public RunScreenHost {
-public:
-    static void Describe(Engine::Schema<TestRun>& type) {
-        type.Field("input", &TestRun::input).Field("player", &TestRun::player).Field("gui", &TestRun::gui);
-    }
-    InputHandler* RunInputHandler() override { return input.Get(); }
-    ObjectPoolManager* RunObjectPoolManager() override { return nullptr; }
-    GameMode RunGameMode() const override { return mode; }
-    Player* RunPlayer() override { return player.Get(); }
-
-    bool GameWasWon() const override { return won; }
-    int EarnedPoints() const override { return earned; }
-    int CollectedDeathPoints() const override { return collected; }
-    const std::vector<std::shared_ptr<Halvo::Inventory::InventoryItem>>* Rewards() const override {
-        return hasRewards ? &rewards : nullptr;
-    }
-    std::string FinalScoreText() const override { return "Score: 42"; }
-    std::string TimeSurvivedString() const override { return survived; }
-    float TimeMultiplier() const override { return factor; }
-
-    void Home() override {
-        ++homes;
-        GUI* hud = gui.Get();
-        if (hud && hud->LevelUpChoosing()) {
-            ++applied;
-            hud->ShowLevelUp(false);
-        }
-    }
-    void HideSkills() override {
-        ++hidden;
-        player->SetState(Player::GameState::Playing);
-        player->SkillManager()->CloseScreen();
-    }
-    void AddSpecialSkill(std::shared_ptr<SkillData> skill) override { granted.push_back(std::move(skill)); }
-
-    Engine::Ref<InputHandler> input;
-    Engine::Ref<Player> player;
-    Engine::Ref<GUI> gui;
-    bool won = false, hasRewards = false;
-    int earned = 0, collected = 0;
-    std::vector<std::shared_ptr<Halvo::Inventory::InventoryItem>> rewards;
-    std::string survived = "00:00";
-    float factor = 1;
-    GameMode mode = GameMode::Endless;
-    int homes = 0, applied = 0, hidden = 0;
-    std::vector<std::shared_ptr<SkillData>> granted;
-
-protected:
-    void Awake() override { RunServices::SetCurrent(*this); }
-};
 
 /// A content folder that sees the game's own interface templates and data beside one run
 /// template of its own: the run, an avatar and the HUD.
@@ -113,10 +62,11 @@ maps:
         std::filesystem::create_directory_symlink(game / "engine", _root / "engine");
         std::ofstream(_root / "templates/run.yaml") << R"(name: Run
 components:
-  TestRun: {input: ".:InputHandler", player: "Avatar:Player", gui: "Run HUD:GUI"}
-  InputHandler: {InputAsset: data/test/input}
   AudioMaster: {_mixer: data/audio/mixer}
+  InputHandler: {InputAsset: data/test/input}
   SkillManager: {}
+  ScoreManager: {_gui: "Run HUD:GUI"}
+  RoundManager: {_inputHandler: ".:InputHandler", _scoreManager: ".:ScoreManager", _player: "Avatar:Player", _gui: "Run HUD:GUI"}
 children:
   - name: Avatar
     components:
@@ -135,7 +85,9 @@ private:
 /// A run scene with the real HUD on a 1280x720 screen and a pool of ten plain skills.
 struct HudTest : ::testing::Test {
     std::unique_ptr<HudContent> content;
-    TestRun* run = nullptr;
+    RoundManager* run = nullptr;
+    ScoreManager* score = nullptr;
+    GameManager* manager = nullptr;
     Player* player = nullptr;
     GUI* gui = nullptr;
     SkillManager* skills = nullptr;
@@ -148,7 +100,6 @@ struct HudTest : ::testing::Test {
         Engine::RegisterEngineTypes();
         RegisterFoundationTypes();
         RegisterGameTypes();
-        Engine::TypeRegistry::Component<TestRun>("TestRun");
     }
 
     void SetUp() override {
@@ -165,10 +116,12 @@ struct HudTest : ::testing::Test {
         Core::PauseManager::ResetPause();
         Engine::Renderer::Get().Resize({1280, 720});
         Engine::World::Get().LoadSceneNow("Run");
+        manager = &Engine::World::Get().CreateObject("Game").AddComponent<GameManager>();
         root = &Engine::Content::Instantiate("run");
-        run = root->GetComponent<TestRun>();
-        player = run->player.Get();
-        gui = run->gui.Get();
+        run = root->GetComponent<RoundManager>();
+        score = root->GetComponent<ScoreManager>();
+        player = run->Player();
+        gui = dynamic_cast<GUI*>(run->GUI());
         skills = root->GetComponent<SkillManager>();
         auto group = std::make_shared<ID::IdGroup>();
         ID::IdCategoryList category;

@@ -7,6 +7,7 @@
 #include "game/inventory/RewardObject.h"
 #include "game/ui/HudFixture.h"
 #include "game/ui/RewardScreen.h"
+#include "game/ui/RunUiInterfaces.h"
 
 namespace HudTesting {
 namespace {
@@ -59,7 +60,15 @@ TEST_F(HudTest, HudShowsItsValues) {
     EXPECT_EQ(Get<Engine::Label>("Run HUD/Loss Screen/Panel/Name").Text(), "Final words of Brelka K3Q9ZX01");
     EXPECT_FALSE(Find("Run HUD/Loss Screen/Panel/Final Words").ActiveSelf()) << "nobody is signed in";
     EXPECT_TRUE(Find("Run HUD/Loss Screen/Panel/Login").ActiveSelf());
-    EXPECT_EQ(Get<Engine::Label>("Run HUD/Loss Screen/Panel/Score").Text(), "Score: 42");
+    EXPECT_EQ(Get<Engine::Label>("Run HUD/Loss Screen/Panel/Score").Text(), score->FinalScoreText());
+    gui->ShowGameOver(false, "");
+    skills->AddLearnedSkill(SkillFixture::Make(3, 1));
+    skills->AddLearnedSkill(SkillFixture::Make(3, 2));
+    gui->ShowGameOver(true, "K3Q9ZX01");
+    gui->ShowGameOver(true, "K3Q9ZX01");
+    Frames(1);
+    EXPECT_EQ(Find("Run HUD/Loss Screen/Panel/Skills").ChildCount(), 2u)
+        << "one icon per learned skill, once";
     gui->ShowGameOver(false, "");
 
     gui->ResetUI();
@@ -69,7 +78,7 @@ TEST_F(HudTest, HudShowsItsValues) {
     EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Reload Bar").Value(), 0);
     EXPECT_FALSE(Find("Run HUD/HUD/Timer").ActiveSelf()) << "an endless run has no clock";
     EXPECT_EQ(Get<Engine::Label>("Run HUD/HUD/Level").Text(), "Level 1");
-    run->mode = GameMode::Short;
+    manager->CurrentGameMode = GameMode::Short;
     gui->ResetUI();
     EXPECT_TRUE(Find("Run HUD/HUD/Timer").ActiveSelf());
 }
@@ -84,8 +93,8 @@ std::shared_ptr<Halvo::Inventory::InventoryItem> Item(int id, std::string title)
 // The reward texts read as written for a lost and a won run; repeated items group with counts;
 // the damagers are listed literally.
 TEST_F(HudTest, RewardScreenTellsTheRunsEnd) {
-    run->earned = 299;
-    run->survived = "04:59";
+    run->EarnedPoints = 299;
+    score->TimeSurvived = 299.5f;
     player->Damagers = {"Moss Golem", "<color=red>chatter</color>"};
     gui->ShowRewardScreen(true);
     auto& points = Get<Engine::Label>("Run HUD/Reward Screen/Panel/Points");
@@ -97,14 +106,12 @@ TEST_F(HudTest, RewardScreenTellsTheRunsEnd) {
     EXPECT_TRUE(damagers.Literal());
     gui->ShowRewardScreen(false);
 
-    run->won = true;
-    run->earned = 720;
-    run->collected = 300;
-    run->survived = "10:00";
-    run->factor = 1.2f;
+    run->GameWasWon = true;
+    run->EarnedPoints = 720;
+    run->CollectedDeathPoints = 300;
+    score->TimeSurvived = 600;
     auto a = Item(1, "Ash Bread"), b = Item(2, "Tide Pearl");
-    run->rewards = {a, b, a};
-    run->hasRewards = true;
+    run->Rewards = std::make_shared<RoundManager::ItemList>(RoundManager::ItemList{a, b, a});
     gui->ShowWinScreen(true, "ignored");
     gui->ShowRewardScreen(true);
     EXPECT_FALSE(Find("Run HUD/Win Screen").ActiveSelf());

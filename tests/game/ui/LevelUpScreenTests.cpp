@@ -8,6 +8,7 @@ namespace {
 std::string Title(const HudTest& test) {
     return test.Get<Engine::Label>("Run HUD/Level Up Screen/Title").Text();
 }
+size_t Learned(const HudTest& test) { return test.skills->LearnedSkills().size(); }
 
 // A screen sets the pause and the ones that arrive meanwhile wait their turn; the last one
 // left releases it. A level-up that arrives while the pause menu is up waits for it to close.
@@ -20,18 +21,25 @@ TEST_F(HudTest, SkillScreensQueueAndHoldThePause) {
     EXPECT_EQ(player->State(), Player::GameState::Leveling);
     EXPECT_FALSE(Find("Run HUD/Special Skill Screen").ActiveInHierarchy());
 
+    auto chosen = skills->AvailableSkills()[0];
     gui->FinishLevelUp();
-    Seconds(1.1f);
+    EXPECT_EQ(Learned(*this), 1u);
+    Seconds(0.5f);
+    EXPECT_TRUE(Core::PauseManager::Pause) << "the closing animation plays paused";
+    Seconds(0.6f);
     EXPECT_FALSE(ScreenUp());
-    EXPECT_EQ(run->hidden, 1);
-    EXPECT_TRUE(Core::PauseManager::Pause) << "the special skill keeps it";
+    EXPECT_TRUE(Core::PauseManager::Pause) << "the special skill holds it";
     EXPECT_TRUE(Find("Run HUD/Special Skill Screen").ActiveInHierarchy());
     EXPECT_EQ(Get<Engine::Label>("Run HUD/Special Skill Screen/Panel/Title").Text(), "Ember Heart");
     EXPECT_EQ(player->State(), Player::GameState::GetSkill);
+    ASSERT_EQ(Learned(*this), 2u);
+    EXPECT_EQ(skills->LearnedSkills()[0], chosen);
+    EXPECT_EQ(skills->LearnedSkills()[1]->Title, "Ember Heart");
 
-    gui->ShowSpecialSkill(false, nullptr);
-    skills->CloseScreen();
+    gui->PressHome();  // the special skill's continue button
+    EXPECT_FALSE(Find("Run HUD/Special Skill Screen").ActiveInHierarchy());
     EXPECT_FALSE(Core::PauseManager::Pause);
+    EXPECT_FALSE(Find("Run HUD/Pause Screen").ActiveInHierarchy());
 
     Core::PauseManager::SetPause(true);  // the pause menu
     gui->ShowPauseScreen(true);
@@ -46,12 +54,15 @@ TEST_F(HudTest, SkillScreensQueueAndHoldThePause) {
 }
 
 // Every input reaches every card: the movement input steps with wrap-around and a repeat delay,
-// a tap highlights and a second tap takes, submitting the confirm button takes the highlighted one.
-TEST_F(HudTest, CardsAreChosenByStickKeysTouchAndSubmit) {
+// a tap highlights and a second tap takes, submitting the confirm button or the home action
+// takes the highlighted one.
+TEST_F(HudTest, CardsAreChosenByStickKeysTouchSubmitAndHome) {
     skills->OfferLevelUp(2);
+    skills->OfferLevelUp(3);
+    skills->OfferLevelUp(4);
     Frames(1);
     ASSERT_TRUE(ScreenUp());
-    const auto& offers = skills->AvailableSkills();
+    auto offers = skills->AvailableSkills();
     EXPECT_EQ(gui->SelectedSkill, 0);
     EXPECT_EQ(Title(*this), offers[0]->Title);
 
@@ -76,19 +87,29 @@ TEST_F(HudTest, CardsAreChosenByStickKeysTouchAndSubmit) {
 
     Tap("Run HUD/Level Up Screen/Cards/Card 3");
     EXPECT_EQ(gui->SelectedSkill, 3);
-    EXPECT_EQ(run->applied, 0) << "the first tap only highlights";
+    EXPECT_EQ(Learned(*this), 0u) << "the first tap only highlights";
     Tap("Run HUD/Level Up Screen/Cards/Card 3");
-    EXPECT_EQ(run->applied, 1);
-    EXPECT_FALSE(Screen().IsSelectingSkill());
+    ASSERT_EQ(Learned(*this), 1u);
+    EXPECT_EQ(skills->LearnedSkills()[0], offers[3]);
     Seconds(1.1f);
 
-    skills->OfferLevelUp(3);
-    Frames(1);
     ASSERT_TRUE(ScreenUp());
+    offers = skills->AvailableSkills();
     Engine::EventSystem::Submit();  // Enter, (A): the confirm button holds the selection
     Frames(1);
-    EXPECT_EQ(run->applied, 2);
-    EXPECT_EQ(gui->SelectedSkill, 0);
+    ASSERT_EQ(Learned(*this), 2u);
+    EXPECT_EQ(skills->LearnedSkills()[1], offers[0]);
+    Seconds(1.1f);
+
+    ASSERT_TRUE(ScreenUp());
+    offers = skills->AvailableSkills();
+    Screen().SetSkillSelection(2);
+    player->Pause(true);  // the home action
+    ASSERT_EQ(Learned(*this), 3u);
+    EXPECT_EQ(skills->LearnedSkills()[2], offers[2]);
+    Seconds(1.1f);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_FALSE(Core::PauseManager::Pause);
 }
 
 // The closing animation ignores further confirmations from every control, and it runs on
@@ -103,19 +124,19 @@ TEST_F(HudTest, ClosingAnimationIgnoresConfirmsAndUsesUnscaledTime) {
                 1)
         << "the marker glides at time scale 0";
     gui->FinishLevelUp();
-    ASSERT_EQ(run->applied, 1);
+    ASSERT_EQ(Learned(*this), 1u);
     for (int i = 0; i < 3; ++i) {
         Frames(10);
         gui->FinishLevelUp();
         gui->ShowLevelUp(false);
-        Screen().ClickCard(0);
+        Screen().ClickCard(4);
         Engine::EventSystem::Submit();
     }
-    EXPECT_EQ(run->applied, 1);
-    EXPECT_EQ(run->homes, 1);
+    player->Pause(true);
+    EXPECT_EQ(Learned(*this), 1u);
     Seconds(0.6f);
     EXPECT_FALSE(ScreenUp()) << "1 s of real time has passed at time scale 0";
-    EXPECT_EQ(run->hidden, 1);
+    EXPECT_EQ(Learned(*this), 1u);
 }
 
 // With hidden skills the cards and texts read "???" while choosing; the chosen card alone is
@@ -134,10 +155,10 @@ TEST_F(HudTest, HiddenSkillsRevealOnlyTheChosenCard) {
     EXPECT_EQ(Get<Engine::Label>("Run HUD/Level Up Screen/Info").Text(), "???");
     for (int i = 1; i < 5; ++i) EXPECT_EQ(icon(i), hidden);
 
+    auto chosen = skills->AvailableSkills()[2];
     Screen().ClickCard(2);
     EXPECT_EQ(Title(*this), "???");
     Screen().ClickCard(2);
-    const auto& chosen = skills->AvailableSkills()[2];
     EXPECT_EQ(Title(*this), chosen->Title);
     EXPECT_EQ(Get<Engine::Label>("Run HUD/Level Up Screen/Info").Text(), chosen->Description());
     EXPECT_EQ(icon(2), chosen->Icon());

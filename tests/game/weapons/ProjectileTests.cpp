@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <climits>
 
+#include "game/skills/XpOrb.h"
 #include "game/weapons/HomingCollider.h"
 #include "game/weapons/RunFixture.h"
 
@@ -178,6 +179,31 @@ TEST_F(ProjectileTest, ATurretFiresRedShotsOnItsClockAndNeverWaitsForAMagazine) 
     Core::PauseManager::SetPause(true);
     Frames(120);
     EXPECT_EQ(pools->RedProjectilePool->ActiveCount(), 4) << "turrets stand still in the pause";
+}
+
+}  // namespace
+}  // namespace RunTesting
+
+namespace RunTesting {
+namespace {
+
+using PoolTest = RunTest;
+
+TEST_F(PoolTest, AnOrbGoesBackToItsPoolOnceAndSpawnsWhereAnActorDied) {
+    pools->SpawnXp({3, 4, 0});
+    ASSERT_EQ(pools->XpPool->ActiveCount(), 1);
+    XpOrb* orb = nullptr;
+    Engine::World::Get().ForEachObject([&](Engine::Object& object) {
+        if (auto* found = object.GetComponent<XpOrb>(); found && object.ActiveSelf()) orb = found;
+    });
+    ASSERT_TRUE(orb);
+    EXPECT_EQ(orb->GetObject().Position(), glm::vec3(3, 4, 0));
+    orb->Kill();
+    orb->Kill();
+    EXPECT_EQ(pools->XpPool->IdleCount(), 1) << "given back once";
+    pools->SpawnXp({0, 0, 0});
+    pools->SpawnXp({1, 0, 0});
+    EXPECT_EQ(pools->XpPool->CountAll(), 2) << "the idle orb was reused, one more made";
 }
 
 }  // namespace

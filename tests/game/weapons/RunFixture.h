@@ -49,7 +49,7 @@ public:
     void AvatarDied() override { ++deaths; }
     void AvatarLeveledUp() override { ++levelUps; }
     GameMode RunGameMode() const override { return mode; }
-    const std::vector<Halvo::Inventory::InventorySlot>* ConsumedFood() const override {
+    const std::vector<Halvo::Inventory::InventorySlot>* RunConsumedFood() const override {
         return food.empty() ? nullptr : &food;
     }
 

@@ -3,7 +3,7 @@
 namespace ServicesTest {
 namespace {
 
-using DataTest = ServicesFixture;
+using ServicesDataTest = ServicesFixture;
 
 const std::string Game = "0123456789abcdef01234567";
 
@@ -20,7 +20,7 @@ std::vector<std::string> Names(const Answer& board) {
     return names;
 }
 
-TEST_F(DataTest, SaveSlotIsCreatedReadAndWritten) {
+TEST_F(ServicesDataTest, SaveSlotIsCreatedReadAndWritten) {
     Account ann = SignUp(*client, "ann");
     const std::string slot = "/account/savedata/" + Game + "/" + ann.id + "/0";
     EXPECT_EQ(client->Get(slot, ann.token).body, "null");
@@ -47,7 +47,7 @@ TEST_F(DataTest, SaveSlotIsCreatedReadAndWritten) {
     EXPECT_EQ(client->Get("/account/savedata/" + Game + "/" + ann.id + "/1", ann.token).body, "null");
 }
 
-TEST_F(DataTest, LeaderboardRanksByTypeWithinVersionAndDates) {
+TEST_F(ServicesDataTest, LeaderboardRanksByTypeWithinVersionAndDates) {
     Account ann = SignUp(*client, "ann");
     Account bob = SignUp(*client, "bob");
     for (auto [who, score, kills, time] :
@@ -86,7 +86,7 @@ TEST_F(DataTest, LeaderboardRanksByTypeWithinVersionAndDates) {
     ExpectSentence(board("score", "/2023-13-1/2024-1-1"), 400);
 }
 
-TEST_F(DataTest, JournalReturnsAStoredMessage) {
+TEST_F(ServicesDataTest, JournalReturnsAStoredMessage) {
     EXPECT_EQ(client->Get("/account/morvanthel/journalMessage").body, "null");
     Json message{{"title", "Brelka-Ann"}, {"message", "Beware the east gate"}, {"posX", 3.0}, {"posY", -2.5}};
     EXPECT_EQ(client->Post("/account/morvanthel/journalMessage", message).status, 201);
@@ -95,7 +95,7 @@ TEST_F(DataTest, JournalReturnsAStoredMessage) {
                    400);
 }
 
-TEST_F(DataTest, FollowsLovesSearchesAndProfile) {
+TEST_F(ServicesDataTest, FollowsLovesSearchesAndProfile) {
     Account ann = SignUp(*client, "ann");
     Account bob = SignUp(*client, "bobby");
     auto followed = client->Patch("/account/users/" + ann.id + "/" + bob.id, "", ann.token);
@@ -129,7 +129,7 @@ TEST_F(DataTest, FollowsLovesSearchesAndProfile) {
     EXPECT_EQ(client->Get("/account/Users").json().size(), 2u);
 }
 
-TEST_F(DataTest, FeedbackIsStored) {
+TEST_F(ServicesDataTest, FeedbackIsStored) {
     Json record{
         {"gameId", Game}, {"title", "Crash"},   {"feedbackType", "bug"}, {"description", "It fell over"},
         {"rating", 3},    {"coordinateX", 1.5}, {"coordinateY", 0},      {"coordinateZ", -2},
@@ -144,7 +144,7 @@ TEST_F(DataTest, FeedbackIsStored) {
     ExpectSentence(client->Post("/feedback/user/feedback", Json{{"title", 5}, {"feedback", "x"}}), 400);
 }
 
-TEST_F(DataTest, RestartKeepsAccountsSavesAndScores) {
+TEST_F(ServicesDataTest, RestartKeepsAccountsSavesAndScores) {
     Account ann = SignUp(*client, "ann");
     const std::string slot = "/account/savedata/" + Game + "/" + ann.id + "/0";
     client->Post(slot, Json{{"savejson", "{\"_deaths\":7}"}}, ann.token);

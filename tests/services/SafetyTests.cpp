@@ -8,9 +8,9 @@
 namespace ServicesTest {
 namespace {
 
-using SafetyTest = ServicesFixture;
+using ServicesSafetyTest = ServicesFixture;
 
-TEST_F(SafetyTest, BadRequestsGetAShortSentence) {
+TEST_F(ServicesSafetyTest, BadRequestsGetAShortSentence) {
     Account ann = SignUp(*client, "ann");
     struct Case {
         const char* name;
@@ -63,7 +63,7 @@ TEST_F(SafetyTest, BadRequestsGetAShortSentence) {
     }
 }
 
-TEST_F(SafetyTest, SqlInOutsideValuesIsInert) {
+TEST_F(ServicesSafetyTest, SqlInOutsideValuesIsInert) {
     Account ann = SignUp(*client, "ann");
     const std::string attack = "x' OR '1'='1'; DROP TABLE users; --";
     ExpectSentence(
@@ -105,7 +105,7 @@ std::string RawGet(int port, const std::string& target) {
     return reply;
 }
 
-TEST_F(SafetyTest, FileHostServesItsFilesAndNothingElse) {
+TEST_F(ServicesSafetyTest, FileHostServesItsFilesAndNothingElse) {
     auto list = client->Get("/files/Faceplates/Faceplates.json");
     ASSERT_EQ(list.status, 200);
     auto plates = list.json()["_data"];

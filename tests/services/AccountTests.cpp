@@ -3,9 +3,9 @@
 namespace ServicesTest {
 namespace {
 
-using AccountTest = ServicesFixture;
+using ServicesAccountTest = ServicesFixture;
 
-TEST_F(AccountTest, SignUpVerifyAndSignIn) {
+TEST_F(ServicesAccountTest, SignUpVerifyAndSignIn) {
     Account ann = SignUp(*client, "ann");
     EXPECT_EQ(ann.id.size(), 24u);
     EXPECT_EQ(ann.token.size(), 64u);
@@ -41,7 +41,7 @@ TEST_F(AccountTest, SignUpVerifyAndSignIn) {
     ExpectNoReplyHolds({ann.password, code, "$argon2"});
 }
 
-TEST_F(AccountTest, WrongVerificationCodesRunOutAndAFreshCodeIsMailed) {
+TEST_F(ServicesAccountTest, WrongVerificationCodesRunOutAndAFreshCodeIsMailed) {
     Account ann = SignUp(*client, "ann");
     std::string first = LastCode(dir.path(), ann.email, "verification");
     int wrong = first == "123456" ? 654321 : 123456;
@@ -60,7 +60,7 @@ TEST_F(AccountTest, WrongVerificationCodesRunOutAndAFreshCodeIsMailed) {
         200);
 }
 
-TEST_F(AccountTest, RecoveryCodeWorksOnceAndEndsOldSessions) {
+TEST_F(ServicesAccountTest, RecoveryCodeWorksOnceAndEndsOldSessions) {
     Account ann = SignUp(*client, "ann");
     auto unknown = client->Post("/account/auth/forgotPassword", Json{{"email", "nobody@example.org"}});
     auto known = client->Post("/account/auth/forgotPassword", Json{{"email", ann.email}});
@@ -88,7 +88,7 @@ TEST_F(AccountTest, RecoveryCodeWorksOnceAndEndsOldSessions) {
     ExpectNoReplyHolds({code, ann.password, "NewSecret1", "$argon2"});
 }
 
-TEST_F(AccountTest, RecoveryCodeExpires) {
+TEST_F(ServicesAccountTest, RecoveryCodeExpires) {
     Start({"--recovery-seconds", "0"});
     Account ann = SignUp(*client, "ann");
     client->Post("/account/auth/forgotPassword", Json{{"email", ann.email}});
@@ -101,7 +101,7 @@ TEST_F(AccountTest, RecoveryCodeExpires) {
         200);
 }
 
-TEST_F(AccountTest, BearerMustBelongToTheNamedUserOrRecord) {
+TEST_F(ServicesAccountTest, BearerMustBelongToTheNamedUserOrRecord) {
     Account ann = SignUp(*client, "ann");
     Account bob = SignUp(*client, "bob");
     auto bobSave =
@@ -153,7 +153,7 @@ TEST_F(AccountTest, BearerMustBelongToTheNamedUserOrRecord) {
     EXPECT_EQ(bobUser["bio"], "");
 }
 
-TEST_F(AccountTest, UserViewShowsTheAddressOnlyToItsOwnerAndDeletionRemovesTheAccount) {
+TEST_F(ServicesAccountTest, UserViewShowsTheAddressOnlyToItsOwnerAndDeletionRemovesTheAccount) {
     Account ann = SignUp(*client, "ann");
     EXPECT_EQ(client->Get("/account/users/view/" + ann.id).json()["email"], "");
     EXPECT_EQ(client->Get("/account/users/view/" + ann.id, ann.token).json()["email"], ann.email);

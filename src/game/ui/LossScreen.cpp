@@ -1,29 +1,22 @@
+#include "game/ui/LossScreen.h"
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "game/avatar/Player.h"
-#include "game/session/GameManager.h"
+#include "game/run/RoundManager.h"
+#include "game/run/ScoreManager.h"
 #include "game/ui/GUI.h"
-#include "game/ui/LossScreen.h"
-#include "game/ui/RunUiInterfaces.h"
 #include "game/ui/SkillList.h"
-#include "game/ui/WinScreen.h"
 
 namespace Morvanthel {
-namespace {
-
-bool SignedIn() {
-    GameManager* manager = GameManager::Instance();
-    return manager && manager->IsSignedIn();
-}
 
 std::string FinalScoreText() {
-    RunScreenHost* host = RunScreenHost::Current();
-    return host ? host->FinalScoreText() : std::string();
+    RoundManager* run = RoundManager::Instance();
+    ScoreManager* score = run ? run->ScoreManager() : nullptr;
+    return score ? score->FinalScoreText() : std::string();
 }
-
-}  // namespace
 
 void LossScreen::Describe(Engine::Schema<LossScreen>& type) {
     type.Field("_scoreText", &LossScreen::_scoreText)
@@ -37,27 +30,13 @@ void LossScreen::ShowScreen(bool show, const std::string& name) {
     GetObject().SetActive(show);
     if (!show) return;
     if (Engine::Label* label = _nameText.Get()) label->SetText("Final words of Brelka " + name);
-    bool signedIn = SignedIn();
+    bool signedIn = RunSignedIn();
     Player* player = RunPlayer();
     bool away = player && glm::length(glm::vec2(player->GetObject().Position())) > FinalWordsDistance;
     if (Engine::Object* area = _deathMessage.Get()) area->SetActive(away && signedIn);
     if (Engine::Object* hint = _loginMessage.Get()) hint->SetActive(!signedIn);
     if (Engine::Label* score = _scoreText.Get()) score->SetText(FinalScoreText());
     if (SkillList* list = _skillListLoss.Get()) list->PopulateSkills();
-}
-
-void WinScreen::Describe(Engine::Schema<WinScreen>& type) {
-    type.Field("_skillListWin", &WinScreen::_skillListWin)
-        .Field("_scoreTextWin", &WinScreen::_scoreTextWin)
-        .Field("_loginMessage", &WinScreen::_loginMessage);
-}
-
-void WinScreen::ShowScreen(bool show, const std::string&) {
-    GetObject().SetActive(show);
-    if (!show) return;
-    if (Engine::Object* hint = _loginMessage.Get()) hint->SetActive(!SignedIn());
-    if (Engine::Label* score = _scoreTextWin.Get()) score->SetText(FinalScoreText());
-    if (SkillList* list = _skillListWin.Get()) list->PopulateSkills();
 }
 
 }  // namespace Morvanthel
