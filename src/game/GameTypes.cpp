@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "account/AccountTypes.h"
 #include "engine/data/Schema.h"
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
@@ -14,6 +15,7 @@ namespace Morvanthel {
 
 void RegisterGameTypes() {
     using Engine::TypeRegistry;
+    RegisterAccountTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
