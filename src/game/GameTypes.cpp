@@ -11,12 +11,14 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "nft/NftTypes.h"
 
 namespace Morvanthel {
 
 void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
+    NFT::RegisterNftTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
