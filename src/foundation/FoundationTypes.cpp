@@ -13,6 +13,7 @@
 #include "foundation/saving/SavingTypes.h"
 #include "foundation/versions/ChangelogMenu.h"
 #include "foundation/versions/VersionData.h"
+#include "foundation/widgets/WidgetTypes.h"
 
 void RegisterFoundationTypes() {
     using Engine::TypeRegistry;
@@ -38,4 +39,5 @@ void RegisterFoundationTypes() {
 
     Addressable::RegisterAddressableTypes();
     Saving::RegisterSavingTypes();
+    Widgets::RegisterWidgetTypes();
 }

@@ -29,6 +29,21 @@ TEST(FoundationTypesTest, EveryTypeIsRegisteredWithItsFieldsInOrder) {
          TypeKind::Asset,
          {"_title", "_effectType", "_effectTemplate", "_maxCapacity", "_startCapacity"}},
         {"EffectsManager", TypeKind::Component, {"_effectGroup", "_scoreEffect"}},
+        {"ButtonEffect",
+         TypeKind::Component,
+         {"_text", "_icon", "_animType", "_useHoverAction", "_sizeChange"}},
+        {"PagedContentDataObject", TypeKind::Asset, {"Title", "Description"}},
+        {"PagedContentObject", TypeKind::Component, {"_loadObject", "_number"}},
+        {"PagedContentManager",
+         TypeKind::Component,
+         {"_pagedContentTemplate", "_contentParent", "_cellSize", "_spacing", "_itemsPerPage", "_prevButton",
+          "_nextButton", "_pageNumber"}},
+        {"TooltipSystem", TypeKind::Component, {"tooltip", "isTablet", "multiplier"}},
+        {"Tooltip",
+         TypeKind::Component,
+         {"_headerField", "_subheaderField", "_contentField", "_layoutElement", "_characterWrapLimit",
+          "_tabletContainer", "_offset"}},
+        {"TooltipTrigger", TypeKind::Component, {"header", "subheader", "content"}},
     };
     for (auto& c : cases) {
         const auto* type = TypeRegistry::Find(c.name);

@@ -1,0 +1,38 @@
+#include "foundation/widgets/TooltipSystem.h"
+
+#include "engine/scene/Object.h"
+#include "foundation/widgets/Tooltip.h"
+
+namespace Tooltip {
+
+void TooltipSystem::Describe(Engine::Schema<TooltipSystem>& type) {
+    type.Field("tooltip", &TooltipSystem::tooltip)
+        .Field("isTablet", &TooltipSystem::isTablet)
+        .Field("multiplier", &TooltipSystem::multiplier);
+}
+
+void TooltipSystem::Start() {
+    current = this;
+    GetObject().SetActive(false);
+}
+
+// Any system going away empties the slot, even one that had been replaced.
+void TooltipSystem::OnDestroy() { current = nullptr; }
+
+void TooltipSystem::Show(glm::vec2 position, const std::string& content, const std::string& header,
+                         const std::string& subheader) {
+    TooltipSystem* system = current.Get();
+    if (!system) return;
+    Tooltip* panel = system->tooltip.Get();
+    if (!panel) return;
+    panel->SetText(position, content, header, subheader);
+    panel->GetObject().SetActive(true);
+}
+
+void TooltipSystem::Hide() {
+    TooltipSystem* system = current.Get();
+    if (!system) return;
+    if (Tooltip* panel = system->tooltip.Get()) panel->GetObject().SetActive(false);
+}
+
+}  // namespace Tooltip

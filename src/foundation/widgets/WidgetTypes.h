@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Widgets {
+
+/// Registers the button effect, the paged grid and the tooltip types.
+void RegisterWidgetTypes();
+
+}  // namespace Widgets

@@ -1,0 +1,120 @@
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "foundation/widgets/Tooltip.h"
+#include "foundation/widgets/TooltipSystem.h"
+#include "foundation/widgets/TooltipTrigger.h"
+#include "foundation/widgets/WidgetContent.h"
+
+using Tooltip::TooltipSystem;
+using Tooltip::TooltipTrigger;
+using WidgetTesting::WidgetTest;
+
+namespace {
+
+constexpr const char* TooltipYaml = R"(name: Tooltips
+components:
+  TooltipSystem: {tooltip: "Panel:Tooltip", multiplier: 2}
+children:
+  - name: Panel
+    components:
+      LayoutElement: {}
+      Tooltip: {_headerField: "Panel/Header:Label", _subheaderField: "Panel/Subheader:Label",
+                _contentField: "Panel/Content:Label", _layoutElement: "Panel:LayoutElement", _characterWrapLimit: 10}
+    children:
+      - {name: Header, components: {Label: {}}}
+      - {name: Subheader, components: {Label: {}}}
+      - {name: Content, components: {Label: {}}}
+)";
+
+struct TooltipTest : WidgetTest {
+    void Build() {
+        Engine::Object& system = Make("tooltips", TooltipYaml);
+        Frames(1);
+        panel = system.Find("Panel");
+        ASSERT_NE(panel, nullptr);
+        layout = panel->GetComponent<Engine::LayoutElement>();
+    }
+    Engine::Label* LabelOf(const char* name) const {
+        return panel->Find(name)->GetComponent<Engine::Label>();
+    }
+
+    Engine::Object* panel = nullptr;
+    Engine::LayoutElement* layout = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TooltipTest, ShowWithoutASystemDoesNothing) {
+    TooltipSystem::current = nullptr;
+    TooltipSystem::Show({0, 0}, "content", "header", "subheader");
+    TooltipSystem::Hide();
+    EXPECT_FLOAT_EQ(TooltipSystem::Multiplier(), 1.0f);
+
+    // A destroyed system leaves nothing behind for later calls to reach.
+    Build();
+    ASSERT_TRUE(TooltipSystem::current);
+    EXPECT_FLOAT_EQ(TooltipSystem::Multiplier(), 2.0f);
+    Engine::World::Get().Destroy(*panel->Parent());
+    Frames(1);
+    EXPECT_FALSE(TooltipSystem::current);
+    TooltipSystem::Show({0, 0}, "content", "header", "subheader");
+    TooltipSystem::Hide();
+}
+
+TEST_F(TooltipTest, StartingHidesTheSystemAndShowFillsThePanel) {
+    Build();
+    EXPECT_FALSE(panel->Parent()->ActiveSelf());
+    EXPECT_EQ(TooltipSystem::current.Get(), panel->Parent()->GetComponent<TooltipSystem>());
+
+    TooltipSystem::Show({5, 5}, "Body", "", "Sub");
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(panel->Find("Header")->ActiveSelf());
+    EXPECT_TRUE(panel->Find("Subheader")->ActiveSelf());
+    EXPECT_EQ(LabelOf("Subheader")->Text(), "Sub");
+    EXPECT_EQ(LabelOf("Content")->Text(), "Body");
+    TooltipSystem::Hide();
+    EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(TooltipTest, LongTextsGiveTheFixedWidth) {
+    Build();
+    auto* tooltip = panel->GetComponent<::Tooltip::Tooltip>();
+    struct Case {
+        const char* content;
+        const char* header;
+        const char* subheader;
+        float width;
+    } cases[] = {
+        {"short", "head", "sub", -1},
+        {"eleven char", "head", "sub", ::Tooltip::Tooltip::WrappedWidth},
+        {"ten chars.", "head", "sub", -1},  // at the limit is not over it
+        {"çççççççççç", "head", "sub", -1},  // characters, not bytes
+        {"short", "a long header", "", ::Tooltip::Tooltip::WrappedWidth},
+        // The header hidden here still holds the long text of the case before.
+        {"short", "", "", ::Tooltip::Tooltip::WrappedWidth},
+    };
+    for (const auto& c : cases) {
+        tooltip->SetText({0, 0}, c.content, c.header, c.subheader);
+        EXPECT_FLOAT_EQ(layout->PreferredWidth(), c.width) << c.content << " / " << c.header;
+    }
+}
+
+TEST_F(TooltipTest, TriggerShowsItsTextsAndKeepsThemWhenGivenEmptyOnes) {
+    Build();
+    Engine::Object& button = Engine::World::Get().CreateObject("Button");
+    auto& trigger = button.AddComponent<TooltipTrigger>();
+    trigger.SetTooltip("Sword", "Rare", "Cuts things");
+    trigger.SetTooltip("", "Epic", "");
+    EXPECT_EQ(trigger.header, "Sword");
+    EXPECT_EQ(trigger.subheader, "Epic");
+    EXPECT_EQ(trigger.content, "Cuts things");
+
+    trigger.OnPointerEnter();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(LabelOf("Header")->Text(), "Sword");
+    EXPECT_EQ(LabelOf("Subheader")->Text(), "Epic");
+    EXPECT_EQ(LabelOf("Content")->Text(), "Cuts things");
+    trigger.OnPointerExit();
+    EXPECT_FALSE(panel->ActiveSelf());
+}
