@@ -30,7 +30,8 @@ children:
 )";
 
 std::string GridYaml(int itemsPerPage) {
-    return "name: Grid\ncomponents:\n  Canvas: {}\n  PagedContentManager: {_pagedContentTemplate: entry, _contentParent: "
+    return "name: Grid\ncomponents:\n  Canvas: {}\n  PagedContentManager: {_pagedContentTemplate: entry, "
+           "_contentParent: "
            "Content,"
            " _cellSize: [50, 60], _spacing: [3, 4], _itemsPerPage: " +
            std::to_string(itemsPerPage) +
