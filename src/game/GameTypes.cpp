@@ -3,6 +3,7 @@
 #include "engine/data/Schema.h"
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
+#include "game/journal/JournalTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterRunTypes();
     RegisterRunUiTypes();
+    RegisterJournalTypes();
 }
 
 }  // namespace Morvanthel
