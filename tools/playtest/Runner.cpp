@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "Bot.h"
+
 #include <fmt/format.h>
 #include <chrono>
 #include <cstdlib>
@@ -246,6 +248,10 @@ void Runner::Execute(const Step& step) {
             }
             Frames(1);
         }
+    } else if (c == "bot") {
+        // bot SECONDS: a simple player dodges, shoots and takes level-up cards for a while.
+        Bot bot;
+        bot.Play(Number(step, 0, 10) * 60, [] { Engine::App::Get().Step(false); });
     } else if (c == "screenshot") {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();

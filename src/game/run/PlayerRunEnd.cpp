@@ -27,8 +27,6 @@ constexpr float MusicVolume = 0.5f;
 constexpr float FinalWordsDistance = 10;
 constexpr int HubBuildIndex = 1;
 
-RunHud* HudOf(const Engine::Ref<AvatarHud>& gui) { return dynamic_cast<RunHud*>(gui.Get()); }
-
 /// Sets the pause whatever it was, so that no end of the run can resume play.
 void HoldPause(TopDownMovement* movement) {
     if (!Core::PauseManager::Pause) Core::PauseManager::SetPause(true);
@@ -65,7 +63,7 @@ void Player::Win() {
     HoldPause(_movement.Get());
     SetCursor();
     _brelkasName = RandomString(AvatarNameLength);
-    if (RunHud* hud = HudOf(_gui)) hud->ShowWinScreen(true, _brelkasName);
+    RunHudCalls::ShowWinScreen(_gui.Get(), true, _brelkasName);
     _gameState = GameState::Won;
     if (RoundManager* run = RoundManager::Instance()) run->SendHighscore();
     if (Engine::AudioSource* music = _bgm.Get()) music->Stop();
@@ -134,13 +132,12 @@ void Player::HideSkills() {
 
 void Player::GetRewards() {
     _gameState = GameState::Reward;
-    if (RunHud* hud = HudOf(_gui)) hud->ShowRewardScreen(true);
+    RunHudCalls::ShowRewardScreen(_gui.Get(), true);
 }
 
 void Player::RestartGame() {
     glm::vec3 where = GetObject().Position();
-    RunHud* hud = HudOf(_gui);
-    std::string words = hud ? hud->FinalMessage() : std::string();
+    std::string words = RunHudCalls::FinalMessage(_gui.Get());
     if (glm::length(where) > FinalWordsDistance && !words.empty() && RunLinks::SignedIn() &&
         RunLinks::SendJournalMessage)
         RunLinks::SendJournalMessage("Brelka-" + _brelkasName, words, where.x, where.y);

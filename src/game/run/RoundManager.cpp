@@ -40,7 +40,7 @@ ScoreManager* RoundManager::ScoreManager() const { return _scoreManager.Get(); }
 CameraController* RoundManager::CameraController() const { return _cameraController.Get(); }
 Player* RoundManager::Player() const { return _player.Get(); }
 ObjectPoolManager* RoundManager::ObjectPoolManager() const { return _objectPool.Get(); }
-RunHud* RoundManager::GUI() const { return _gui.Get(); }
+AvatarHud* RoundManager::GUI() const { return _gui.Get(); }
 
 void RoundManager::Awake() {
     if (RoundManager* older = _instance.Get(); older && older != this) Engine::Destroy(*older);

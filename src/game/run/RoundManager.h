@@ -47,7 +47,7 @@ public:
     Morvanthel::CameraController* CameraController() const;
     Morvanthel::Player* Player() const;
     Morvanthel::ObjectPoolManager* ObjectPoolManager() const;
-    RunHud* GUI() const;
+    AvatarHud* GUI() const;
 
     /// The pool of reward draws for a kill multiplier: tier 1, then 2 from 1, 3 from 3, 4 from 6.
     ItemList RewardPool(int enemyMultiplier) const;
@@ -64,6 +64,7 @@ public:
     Morvanthel::ObjectPoolManager* RunObjectPoolManager() override { return ObjectPoolManager(); }
     Morvanthel::Player* RunPlayer() override { return Player(); }
     void AvatarDied() override { GetRewards(); }
+    const SlotList* RunConsumedFood() const override { return ConsumedFood.get(); }
     void AvatarLeveledUp() override;
     Stats& AvatarStats() override;
     Engine::Object& Avatar() override;
@@ -84,7 +85,7 @@ private:
     Engine::Ref<Morvanthel::Player> _player;
     Engine::Ref<JournalTablet> _infoTablet;
     Engine::Ref<Morvanthel::ObjectPoolManager> _objectPool;
-    Engine::Ref<RunHud> _gui;
+    Engine::Ref<AvatarHud> _gui;
     std::shared_ptr<Engine::Template> _deathPoint;
     ItemList _tier1Rewards;
     ItemList _tier2Rewards;

@@ -16,4 +16,12 @@ public:
     virtual std::string FinalMessage() const = 0;
 };
 
+/// The run's calls on whichever HUD the scene gives it: a `RunHud`, or the game's `GUI`.
+namespace RunHudCalls {
+void ShowWinScreen(AvatarHud* hud, bool show, const std::string& name);
+void ShowRewardScreen(AvatarHud* hud, bool show);
+void ShowTimer(AvatarHud* hud, const std::string& text);
+std::string FinalMessage(const AvatarHud* hud);
+}  // namespace RunHudCalls
+
 }  // namespace Morvanthel

@@ -3,6 +3,7 @@
 #include "engine/data/Schema.h"
 #include "game/run/DeathPointObject.h"
 #include "game/run/RoundManager.h"
+#include "game/run/RunPortal.h"
 #include "game/run/ScoreManager.h"
 #include "game/world/BgmManager.h"
 #include "game/world/BiomeManager.h"
@@ -16,6 +17,7 @@ void RegisterRunTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<RoundManager>("RoundManager");
     TypeRegistry::Component<ScoreManager>("ScoreManager");
+    TypeRegistry::Component<RunPortal>("RunPortal");
     TypeRegistry::Component<DeathPointObject>("DeathPointObject");
     TypeRegistry::Component<CameraController>("CameraController");
     TypeRegistry::Component<OneTimeScreenShake>("OneTimeScreenShake");

@@ -42,7 +42,7 @@ void ScoreManager::Update() {
         if (RoundManager* run = RoundManager::Instance()) run->GameWon();
         return;
     }
-    if (RunHud* hud = _gui.Get()) hud->ShowTimer(TimeLeftString());
+    if (AvatarHud* hud = _gui.Get()) RunHudCalls::ShowTimer(hud, TimeLeftString());
 }
 
 void ScoreManager::KillEnemy(int score) {

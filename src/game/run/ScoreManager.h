@@ -7,7 +7,7 @@
 
 namespace Morvanthel {
 
-class RunHud;
+class AvatarHud;
 
 /// The run's score and clock: kills and their score, the seconds survived (standing still while
 /// paused), the end of the timed modes, and the figures of the end screens and the payout.
@@ -61,7 +61,7 @@ private:
     int _scorePerEnemy = 10;
     float _longTime = 1800;
     float _shortTime = 600;
-    Engine::Ref<RunHud> _gui;
+    Engine::Ref<AvatarHud> _gui;
 };
 
 }  // namespace Morvanthel

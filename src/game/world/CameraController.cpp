@@ -55,14 +55,20 @@ void CameraController::Snap() {
 void CameraController::LateUpdate() {
     Engine::Object* cam = _camTransform.Get();
     if (!cam || !_player) return;
-    float t = std::clamp(_offsetLag, 0.0f, 1.0f);
-    glm::vec3 from = cam->Position();
-    cam->SetPosition(from + (Target() - from) * t);
+    cam->SetPosition(FollowStep(cam->Position(), Target(), _offsetLag));
+}
+
+glm::vec3 CameraController::FollowStep(glm::vec3 from, glm::vec3 target, float lag) {
+    return from + (target - from) * std::clamp(lag, 0.0f, 1.0f);
 }
 
 glm::vec3 CameraController::ScreenPoint(glm::vec2 screen) const {
     Engine::Camera* cam = _cam ? _cam.Get() : Engine::Camera::Main();
     return cam ? cam->ScreenToWorld(glm::vec3(screen, 0)) : glm::vec3(screen, 0);
+}
+
+void CameraController::SetZoom(int pixelsPerUnit) {
+    if (Engine::Camera* cam = _cam.Get()) cam->SetPixelsPerUnit(pixelsPerUnit);
 }
 
 void CameraController::ShakeMain(float duration, float intensity) {

@@ -25,9 +25,12 @@ public:
     glm::vec3 ScreenPoint(glm::vec2 screen) const override;
     void SetOffset(glm::vec3 offset) override { _offset = offset; }
     void Shake(float duration, float intensity) override { ShakeMain(duration, intensity); }
+    void SetZoom(int pixelsPerUnit) override;
 
     /// Shakes the main camera for a while; shakes that overlap add up.
     static void ShakeMain(float duration, float intensity);
+    /// One frame of the follow: the fraction `lag` (clamped to [0, 1]) of the way to the target.
+    static glm::vec3 FollowStep(glm::vec3 from, glm::vec3 target, float lag);
     /// The follow target: the avatar plus the aim look-ahead, at the camera's depth.
     glm::vec3 Target() const;
 

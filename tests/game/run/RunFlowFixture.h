@@ -112,12 +112,20 @@ children:
         for (const char* name : {"a", "b", "c", "d"})
             Write(std::string("data/items/") + name + ".yaml",
                   (std::string("type: InventoryItem\nTitle: ") + name + "\n").c_str());
+        Write("templates/camera.yaml", R"(name: Main Camera
+tag: MainCamera
+position: [0, 0, -10]
+components:
+  Camera: {}
+  CameraController: {}
+)");
         Write("templates/run.yaml", R"(name: Run
 components:
   RoundManager:
     _inputHandler: ":InputHandler"
     _scoreManager: ":ScoreManager"
     _player: "Avatar:Player"
+    _cameraController: "../Main Camera:CameraController"
     _objectPool: ":ObjectPoolManager"
     _gui: "Avatar:TestRunHud"
     _deathPoint: marker
@@ -135,11 +143,12 @@ children:
     }
     ~RunContent() { std::filesystem::remove_all(_root); }
 
-private:
     void Write(const std::string& path, const char* text) {
         std::filesystem::create_directories((_root / path).parent_path());
         std::ofstream(_root / path) << text;
     }
+
+private:
     std::filesystem::path _root;
 };
 
@@ -181,9 +190,7 @@ struct RunFlowTest : ::testing::Test {
         game = &gameObject.AddComponent<GameManager>();
         BeforeRun();
 
-        Engine::Object& cameraObject = world.CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        cameraObject.AddComponent<Engine::Camera>();
+        Engine::Content::Instantiate("camera");
         StartRun();
     }
 

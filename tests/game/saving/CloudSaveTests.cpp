@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "account/AccountFixture.h"
+#include "engine/data/Json.h"
+#include "game/inventory/Inventory.h"
+#include "game/saving/SaveSystem.h"
+#include "game/session/GameManager.h"
+
+using namespace Morvanthel;
+
+namespace {
+
+constexpr const char* SlotPath = "/savedata/0123456789abcdef01234567/u1/0";
+constexpr const char* RecordPath = "/savedata/rec-1";
+
+/// A server record holding the given progress text.
+std::string Record(const std::string& savejson) {
+    Kestrane::Savedata record;
+    record._id = "rec-1";
+    record.userId = "u1";
+    record.savejson = savejson;
+    return Engine::ToJson(record);
+}
+
+std::string Progress(int points, const std::string& inventory = "[]") {
+    return R"({"_corruptionPoints":)" + std::to_string(points) + R"(,"_inventory":{"_inventory":)" +
+           inventory + "}}";
+}
+
+struct CloudSaveTest : AccountTest {
+    GameManager* manager = nullptr;
+    size_t seenBefore = 0;  // requests of earlier cases on the one server
+    std::shared_ptr<Halvo::Inventory::InventoryItem> herb =
+        std::make_shared<Halvo::Inventory::InventoryItem>();
+
+    void SetUp() override {
+        AccountTest::SetUp();
+        SaveSystem::ResetSaveSystem();
+        seenBefore = server.Seen().size();
+        Engine::Settings::Set("game_id", {GameId});
+        herb->SetIDObject(3, 12);
+    }
+    void WakeManager(Kestrane::VelkariApi& api) {
+        auto& world = Engine::World::Get();
+        world.BeginBatch();
+        manager = &world.CreateObject("GameManager").AddComponent<GameManager>();
+        Set<Engine::Ref<Kestrane::VelkariApi>>("_api") = &api;
+        auto catalogue = std::make_shared<ID::IdGroup>();
+        ID::IdCategoryList items;
+        items._groupId = 3;
+        items._list = {herb};
+        catalogue->_categories = {items};
+        Set<std::shared_ptr<ID::IdGroup>>("_itemGroup") = catalogue;
+        manager->SaveData._corruptionPoints = -1;  // the scene's default record
+        world.EndBatch();
+    }
+    template <class F>
+    F& Set(const char* key) {
+        return *static_cast<F*>(Engine::TypeRegistry::Of<GameManager>().FindField(key)->Address(manager));
+    }
+    std::vector<SeenRequest> Sent(const std::string& method) {
+        std::vector<SeenRequest> found;
+        auto seen = server.Seen();
+        for (size_t i = seenBefore; i < seen.size(); ++i)
+            if (auto& request = seen[i]; request.method == method && request.path != "/auth/login")
+                found.push_back(request);
+        return found;
+    }
+    static int PointsIn(const SeenRequest& patch) {
+        Kestrane::Savejson body;
+        MorvanthelSaveData record;
+        EXPECT_EQ(Engine::FromJson(patch.body, body), std::nullopt);
+        EXPECT_EQ(Engine::FromJson(body.savejson, record), std::nullopt);
+        return record._corruptionPoints;
+    }
+    /// Answers the slot's read with `read` and a creation with the server's copy of what came.
+    void Serve(Scripted read, Scripted create = {}) {
+        Script([read, create](const SeenRequest& request) {
+            if (request.path == "/auth/login") return Scripted{200, SessionReply()};
+            if (request.method == "GET" && request.path == SlotPath) return read;
+            if (request.method == "POST" && request.path == SlotPath) {
+                if (create.status != 200 || !create.body.empty() || create.garbage) return create;
+                Kestrane::Savejson sent;
+                Engine::FromJson(request.body, sent);
+                return Scripted{200, Record(sent.savejson)};
+            }
+            return Scripted{200, "{}"};
+        });
+    }
+};
+
+TEST_F(CloudSaveTest, EveryLoadOutcomeClearsTheWaitAndNeverReplacesProgressWithLess) {
+    struct Case {
+        const char* name;
+        Scripted read;
+        Scripted create;
+        bool refused = false;      // nobody listens once signed in
+        bool signOutLate = false;  // the read's reply comes after a sign-out
+        bool created;              // a fresh record was asked for
+        int points;                // SaveData after the load; -1 the default record
+        bool uploads;              // a later save reaches the server
+    };
+    // The held reply comes first: the server lets every held reply go once a case ends.
+    const Case cases[] = {
+        {"late reply", {200, Record(Progress(50)), true}, {}, false, true, false, -1, false},
+        {"stored progress", {200, Record(Progress(50))}, {}, false, false, false, 50, true},
+        {"null", {200, "null"}, {}, false, false, true, 0, true},
+        {"blank", {200, " "}, {}, false, false, true, 0, true},
+        {"404", {404, "{}"}, {}, false, false, true, 0, true},
+        {"record without text", {200, Record("")}, {}, false, false, true, 0, true},
+        {"500", {500, "{}"}, {}, false, false, false, -1, false},
+        {"refused", {}, {}, true, false, false, -1, false},
+        {"cut reply", {200, Record(Progress(50)), false, true}, {}, false, false, false, -1, false},
+        {"garbage", {200, "", false, false, true}, {}, false, false, false, -1, false},
+        {"reply is no record", {200, "[1,2"}, {}, false, false, false, -1, false},
+        {"stored text no JSON", {200, Record("not json")}, {}, false, false, false, -1, false},
+        {"creation fails", {200, "null"}, {500, "{}"}, false, false, true, -1, false},
+        {"creation answers garbage",
+         {200, "null"},
+         {200, "", false, false, true},
+         false,
+         false,
+         true,
+         -1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto& api = SignedIn();
+        Serve(c.read, c.create);
+        if (c.refused) Engine::Settings::Set("account_server_url", {ScriptedServer::Refusing()});
+        WakeManager(api);
+        EXPECT_TRUE(manager->IsLoading);
+        if (c.signOutLate) {
+            ASSERT_TRUE(RunUntil([&] { return !Sent("GET").empty(); }));
+            api.StartLogout();
+            Engine::World::Get().Frame();
+            server.Release();
+        }
+        ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
+        EXPECT_EQ(!Sent("POST").empty(), c.created);
+        EXPECT_EQ(manager->SaveData._corruptionPoints, c.points);
+        ASSERT_TRUE(manager->FoodInventory);
+        EXPECT_EQ(manager->FoodInventory->MaxSize, 1);
+        EXPECT_EQ(manager->Inventory->MaxSize, 0);
+
+        if (c.signOutLate) {  // a new sign-in, whose slot fails to read
+            Serve({500, "{}"});
+            api.StartLogin("mira", "pw", false);
+            ASSERT_TRUE(RunUntil([&] { return api.IsLoggedIn(); }));
+            manager->LoadGame();
+            ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
+        }
+        manager->SaveData._corruptionPoints = 3;
+        manager->SaveGame();
+        ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+        auto patches = Sent("PATCH");
+        ASSERT_EQ(patches.size(), c.uploads ? 1u : 0u);
+        if (c.uploads) {
+            EXPECT_EQ(patches[0].path, RecordPath);
+            EXPECT_EQ(PointsIn(patches[0]), 3);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(CloudSaveTest, OverlappingSavesSendOneAtATimeAndEndWithTheNewest) {
+    auto& api = SignedIn();
+    Script([](const SeenRequest& request) {
+        if (request.method == "GET") return Scripted{200, Record(Progress(50))};
+        if (request.method == "PATCH") return Scripted{500, "{}", true};
+        return Scripted{200, "{}"};
+    });
+    WakeManager(api);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
+    for (int points : {51, 52, 53}) {
+        manager->SaveData._corruptionPoints = points;
+        manager->SaveGame();
+        ASSERT_TRUE(RunUntil([&] { return !Sent("PATCH").empty(); }));
+    }
+    EXPECT_EQ(Sent("PATCH").size(), 1u) << "one upload in flight";
+    server.Release();
+    ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+    auto patches = Sent("PATCH");
+    ASSERT_EQ(patches.size(), 2u);
+    EXPECT_EQ(PointsIn(patches[0]), 51);
+    EXPECT_EQ(PointsIn(patches[1]), 53);
+}
+
+TEST_F(CloudSaveTest, EntriesNamingNoItemAreWrittenBackUnchanged) {
+    auto& api = SignedIn();
+    Serve({200, Record(Progress(50, R"([{"_id":"039999","_quantity":7},{"_id":"030012","_quantity":2}])"))});
+    WakeManager(api);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
+    auto& slots = *manager->Inventory->Slots();
+    ASSERT_EQ(slots.size(), 1u) << "every slot holds an item";
+    EXPECT_EQ(slots[0].Item(), herb);
+    manager->Inventory->AddItem(herb, 1);
+    manager->SaveGame();
+    ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+    auto patches = Sent("PATCH");
+    ASSERT_EQ(patches.size(), 1u);
+    Kestrane::Savejson body;
+    MorvanthelSaveData record;
+    ASSERT_EQ(Engine::FromJson(patches[0].body, body), std::nullopt);
+    ASSERT_EQ(Engine::FromJson(body.savejson, record), std::nullopt);
+    EXPECT_EQ(Engine::ToJson(record._inventory),
+              R"({"_inventory":[{"_id":"030012","_quantity":3},{"_id":"039999","_quantity":7}]})");
+}
+
+TEST_F(CloudSaveTest, SignOutDropsTheSlotSoAnotherUserNeverUploadsOverIt) {
+    auto& api = SignedIn();
+    Serve({200, Record(Progress(50))});
+    WakeManager(api);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
+    api.StartLogout();
+    Engine::World::Get().Frame();
+    EXPECT_EQ(SaveSystem::CurrentSaveSlot(), "");
+    Script([](const SeenRequest& request) {
+        return request.path == "/auth/login" ? Scripted{200, SessionReply("u2")} : Scripted{200, "{}"};
+    });
+    api.StartLogin("other", "pw", false);
+    ASSERT_TRUE(RunUntil([&] { return api.IsLoggedIn(); }));
+    manager->SaveGame();  // no load for u2 yet
+    ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+    EXPECT_TRUE(Sent("PATCH").empty());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The horde in the game: the bench run (run manager, clock, pools and the real avatar), enemies
+// from the game's enemy template chasing the circling avatar, and shots of the avatar's pool.
+#include <cstdio>
+#include <memory>
+
+#include "Horde.h"
+#include "engine/EngineTypes.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Content.h"
+#include "engine/data/Random.h"
+#include "engine/host/Log.h"
+#include "engine/physics/Layers.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/core/PauseManager.h"
+#include "game/GameTypes.h"
+#include "game/actors/ActorData.h"
+#include "game/actors/Enemy.h"
+#include "game/avatar/Player.h"
+#include "game/run/RoundManager.h"
+#include "game/run/ScoreManager.h"
+#include "game/weapons/BulletData.h"
+#include "game/weapons/ObjectPoolManager.h"
+#include "game/weapons/Projectile.h"
+
+namespace Bench {
+
+namespace {
+
+constexpr int ShotDamage = 20;
+constexpr int UnendingHits = 1 << 30;
+constexpr float UnendingLife = 1e9f;
+constexpr int AvatarHp = 1 << 30;  ///< The avatar only watches: touches never end the run.
+
+void Prepare() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Engine::RegisterEngineTypes();
+        RegisterFoundationTypes();
+        Morvanthel::RegisterGameTypes();
+        // Score popups and effects are drawn things: the horde runs without their managers, and
+        // their notes about it would only measure the terminal.
+        Engine::Log::SetEchoLevel(Engine::LogLevel::Warning);
+    }
+    Engine::World::Shutdown();
+    Engine::Layers::LoadFromContent();
+    Engine::Time::Reset();
+    Engine::Time::SetTimeScale(1);
+    Engine::Random::InjectSeed(7);
+    Core::PauseManager::ResetPause();
+    auto& world = Engine::World::Get();
+    world.SetBuildScenes({"Menu", "Hub", "Run"});
+    world.LoadSceneNow("Bench");
+}
+
+glm::vec3 Ring(glm::vec3 centre, float spread) {
+    auto& random = Engine::Random::Gameplay();
+    glm::vec2 direction = random.OnUnitCircle();
+    float distance = HordeSpec::StartDistance + random.Range(0.0f, spread);
+    return centre + glm::vec3(direction * distance, 0);
+}
+
+}  // namespace
+
+FrameStats RunGameHorde(const HordeSpec& spec) {
+    using namespace Morvanthel;
+    Prepare();
+    auto& world = Engine::World::Get();
+    Engine::Content::Instantiate("run/bench_run");
+    RoundManager* run = RoundManager::Instance();
+    Player* player = run->Player();
+    Engine::Object& avatar = player->GetObject();
+    avatar.SetPosition({HordeSpec::AvatarOrbit, 0, 0});
+
+    // Three shots kill: the record's hit points are two shots and a bit.
+    auto data = std::make_shared<ActorData>(*Engine::Assets::Load<ActorData>("data/world/horde_grunt"));
+    data->_hp = (HordeSpec::HitsToKill - 1) * ShotDamage + 1;
+    data->_speed = HordeSpec::EnemySpeed * Engine::Time::FixedDeltaTime;
+    auto enemyTemplate = Engine::Content::LoadTemplate("run/horde_enemy");
+    std::vector<Engine::Ref<Enemy>> enemies(size_t(spec.enemies));
+    auto spawn = [&](Engine::Ref<Enemy>& slot) {
+        Engine::Object& object = Engine::Content::Instantiate(*enemyTemplate, nullptr,
+                                                              Ring(avatar.Position(), spec.StartSpread()));
+        Enemy* enemy = object.GetComponent<Enemy>();
+        enemy->Initialize(data);
+        slot = Engine::Ref<Enemy>(enemy);
+    };
+    for (auto& slot : enemies) spawn(slot);
+
+    auto record = std::make_shared<BulletData>();
+    record->_damage = ShotDamage;
+    record->_hits = UnendingHits;
+    record->_bulletKillTime = UnendingLife;
+    record->_speed = HordeSpec::ShotSpeed;
+    record->_knockback = 1;
+    record->_projectileSize = 0.2f;
+    auto pool = run->ObjectPoolManager()->ProjectilePool;
+    std::vector<Engine::Ref<Projectile>> shots;
+    for (int i = 0; i < HordeSpec::Projectiles; ++i) {
+        Engine::Ref<Projectile> shot = pool->Take();
+        shot->GetObject().SetPosition(avatar.Position());
+        shot->GetObject().SetRotationZ(Engine::Random::Gameplay().Range(0.0f, 360.0f));
+        shot->Setup(record, {}, pool, nullptr);
+        shots.push_back(shot);
+    }
+
+    std::vector<double> frames;
+    float time = 0;
+    for (int frame = 0; frame < HordeSpec::WarmupFrames + HordeSpec::MeasuredFrames; ++frame) {
+        double start = ThreadMs();
+        time += Engine::Time::FixedDeltaTime;
+        avatar.SetPosition({std::cos(time * HordeSpec::AvatarTurnRate) * HordeSpec::AvatarOrbit,
+                            std::sin(time * HordeSpec::AvatarTurnRate) * HordeSpec::AvatarOrbit, 0});
+        player->HP = AvatarHp;
+        for (auto& slot : enemies)
+            if (!slot || slot->IsDead()) spawn(slot);
+        for (auto& shot : shots) {
+            Engine::Object& object = shot->GetObject();
+            if (glm::distance(object.Position(), avatar.Position()) > HordeSpec::ShotRange) {
+                object.SetPosition(avatar.Position());
+                object.SetRotationZ(Engine::Random::Gameplay().Range(0.0f, 360.0f));
+            }
+        }
+        world.Frame();
+        if (frame >= HordeSpec::WarmupFrames) frames.push_back(ThreadMs() - start);
+    }
+    std::fprintf(stderr, "game horde n=%d: %d kills\n", spec.enemies, run->ScoreManager()->EnemiesKilled);
+    Engine::World::Shutdown();
+    return FrameStats::Of(std::move(frames));
+}
+
+}  // namespace Bench
