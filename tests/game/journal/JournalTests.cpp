@@ -7,11 +7,16 @@
 #include "engine/data/Content.h"
 #include "engine/host/Settings.h"
 #include "engine/net/WebRequest.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
 #include "foundation/LogCapture.h"
+#include "game/avatar/Player.h"
 #include "game/journal/InfoTablets.h"
 #include "game/journal/JournalManager.h"
 #include "game/journal/JournalTypes.h"
@@ -52,6 +57,9 @@ struct JournalTest : ::testing::Test {
     void Reply(Scripted next) {
         std::lock_guard lock(replyMutex);
         reply = std::move(next);
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::World::Get().Frame();
     }
     static bool RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
@@ -120,11 +128,37 @@ TEST_F(JournalTest, FetchPlacesTheTabletOrLeavesItAsDesigned) {
     }
 }
 
-TEST_F(JournalTest, DeactivateClosesTheTextBox) {
-    Engine::Object& object = Engine::Content::Instantiate("tablet");
-    Engine::Object& box = *object.Find("Box");
-    box.SetActive(true);
-    object.GetComponent<InfoTablets>()->Deactivate();
+TEST_F(JournalTest, TheAvatarStandingOnTheTabletOpensItsBox) {
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
+    Engine::Layers::LoadFromContent();
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/tests/game/journal/fixtures");
+    Engine::Physics2D::SetGravity({0, 0});
+    Engine::Object& tablet = Engine::Content::Instantiate("tablet");
+    tablet.SetLayer(Engine::Layers::NameToLayer("Trigger"));
+    auto& area = tablet.AddComponent<Engine::BoxCollider2D>();
+    area.SetIsTrigger(true);
+    area.SetSize({2, 2});
+    Engine::Object& box = *tablet.Find("Box");
+    auto walker = [](const char* name, bool avatar) -> Engine::Object& {
+        Engine::Object& object = Engine::World::Get().CreateObject(name);
+        object.SetLayer(Engine::Layers::NameToLayer("Player"));
+        object.SetPosition({10, 0, 0});
+        if (avatar) object.AddComponent<Player>();
+        object.AddComponent<Engine::Rigidbody2D>().SetBodyType(Engine::BodyType2D::Kinematic);
+        object.AddComponent<Engine::CircleCollider2D>().SetIsTrigger(true);
+        return object;
+    };
+    Engine::Object& stranger = walker("Stranger", false);
+    Engine::Object& avatar = walker("Avatar", true);
+    Frames(2);
+    stranger.SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_FALSE(box.ActiveSelf()) << "only the avatar opens the box";
+    avatar.SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(box.ActiveSelf());
+    avatar.SetPosition({10, 0, 0});
+    Frames(2);
     EXPECT_FALSE(box.ActiveSelf());
 }
 
