@@ -1,8 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "account/AccountTypes.h"
 #include "engine/data/Schema.h"
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
+#include "game/dialogue/DialogueTypes.h"
 #include "game/journal/JournalTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/session/GameManager.h"
@@ -15,6 +17,7 @@ namespace Morvanthel {
 
 void RegisterGameTypes() {
     using Engine::TypeRegistry;
+    RegisterAccountTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
@@ -23,6 +26,7 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterRunTypes();
     RegisterRunUiTypes();
+    RegisterDialogueTypes();
     RegisterJournalTypes();
 }
 

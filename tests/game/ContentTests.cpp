@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "account/AccountTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "foundation/FoundationTypes.h"
@@ -13,7 +12,6 @@ namespace {
 TEST(GameContent, EveryFileLoadsWithoutFault) {
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
-    RegisterAccountTypes();
     Morvanthel::RegisterGameTypes();
     auto faults = Engine::Content::LoadAll();
     std::string all;

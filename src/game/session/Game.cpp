@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "account/AccountTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/data/Assets.h"
@@ -29,7 +28,6 @@ void RegisterAllTypes() {
     registered = true;
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
-    RegisterAccountTypes();
     RegisterGameTypes();
 }
 
