@@ -5,6 +5,7 @@
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
 #include "game/dialogue/DialogueTypes.h"
+#include "game/journal/JournalTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterRunTypes();
     RegisterRunUiTypes();
     RegisterDialogueTypes();
+    RegisterJournalTypes();
 }
 
 }  // namespace Morvanthel

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "account/ScriptedServer.h"
+#include "engine/EngineTypes.h"
+#include "engine/data/Content.h"
+#include "engine/host/Settings.h"
+#include "engine/net/WebRequest.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
+#include "foundation/LogCapture.h"
+#include "game/avatar/Player.h"
+#include "game/journal/InfoTablets.h"
+#include "game/journal/JournalManager.h"
+#include "game/journal/JournalTypes.h"
+
+using namespace Morvanthel;
+
+namespace {
+
+constexpr int MaxFrames = 3000;  // a bound on waiting, far above any real exchange
+
+bool Logged(const LogCapture& log, std::string_view part) {
+    for (auto& line : log.Lines())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+struct JournalTest : ::testing::Test {
+    Scripted reply{200, "{}"};
+    std::mutex replyMutex;
+    ScriptedServer server{[this](const SeenRequest&) {
+        std::lock_guard lock(replyMutex);
+        return reply;
+    }};
+
+    void SetUp() override {
+        Engine::RegisterEngineTypes();
+        RegisterJournalTypes();
+        Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/tests/game/journal/fixtures");
+        Engine::World::Shutdown();
+        Engine::World::Get().LoadSceneNow("Test");
+        Engine::Settings::Set("account_server_url", {server.Url()});
+    }
+    void TearDown() override {
+        server.Release();
+        Engine::World::Shutdown();
+        Engine::Tasks::Clear();
+    }
+    void Reply(Scripted next) {
+        std::lock_guard lock(replyMutex);
+        reply = std::move(next);
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::World::Get().Frame();
+    }
+    static bool RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
+            Engine::WebRequests::WaitForActivity(10);
+            Engine::World::Get().Frame();
+        }
+        return done();
+    }
+    /// Frames until every request is answered and its task has finished.
+    static void Settle() {
+        RunUntil([] { return Engine::WebRequests::InFlight() == 0; });
+        Engine::World::Get().Frame();
+        Engine::World::Get().Frame();
+    }
+};
+
+TEST_F(JournalTest, FetchPlacesTheTabletOrLeavesItAsDesigned) {
+    struct Case {
+        const char* name;
+        Scripted reply;
+        std::string text;
+        glm::vec3 position;
+        const char* logged;
+    } cases[] = {
+        {"stored message",
+         {200, R"({"title":"A","message":"B","posX":3,"posY":-2})"},
+         "A\nB",
+         {3, -2, 0},
+         nullptr},
+        {"markup stays literal",
+         {200, R"({"title":"<b>x</b>","message":"m","posX":0,"posY":1})"},
+         "<b>x</b>\nm",
+         {0, 1, 0},
+         nullptr},
+        {"no message kept", {200, "null"}, "designer", {7, 8, 9}, nullptr},
+        {"server error", {500, "broken"}, "designer", {7, 8, 9}, " and this broken"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reply(c.reply);
+        size_t before = server.Seen().size();
+        Engine::Object& object = Engine::Content::Instantiate("tablet", nullptr, glm::vec3(7, 8, 9));
+        auto& tablet = *object.GetComponent<InfoTablets>();
+        auto& label = *object.Find("Label")->GetComponent<Engine::WorldText>();
+        ASSERT_EQ(label.Text(), "designer");
+        LogCapture log;
+        int calls = 0;
+        JournalManager::GetJournalMessage([&](const std::string& text, glm::vec2 at) {
+            ++calls;
+            tablet.SetText(text, at);
+        });
+        Settle();
+        EXPECT_EQ(calls, c.text == "designer" ? 0 : 1);
+        EXPECT_EQ(label.Text(), c.text);
+        EXPECT_TRUE(label.Literal());
+        EXPECT_EQ(object.Position(), c.position);
+        if (c.logged) {
+            EXPECT_TRUE(Logged(log, std::string(JournalManager::FetchErrorLabel)));
+            EXPECT_TRUE(Logged(log, c.logged));
+        }
+        auto seen = server.Seen();
+        ASSERT_EQ(seen.size(), before + 1);
+        EXPECT_EQ(seen.back().method + " " + seen.back().path, "GET /morvanthel/journalMessage");
+        EXPECT_EQ(seen.back().Header("Authorization"), "<absent>");
+        Engine::Destroy(object);
+    }
+}
+
+TEST_F(JournalTest, TheAvatarStandingOnTheTabletOpensItsBox) {
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
+    Engine::Layers::LoadFromContent();
+    Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/tests/game/journal/fixtures");
+    Engine::Physics2D::SetGravity({0, 0});
+    Engine::Object& tablet = Engine::Content::Instantiate("tablet");
+    tablet.SetLayer(Engine::Layers::NameToLayer("Trigger"));
+    auto& area = tablet.AddComponent<Engine::BoxCollider2D>();
+    area.SetIsTrigger(true);
+    area.SetSize({2, 2});
+    Engine::Object& box = *tablet.Find("Box");
+    auto walker = [](const char* name, bool avatar) -> Engine::Object& {
+        Engine::Object& object = Engine::World::Get().CreateObject(name);
+        object.SetLayer(Engine::Layers::NameToLayer("Player"));
+        object.SetPosition({10, 0, 0});
+        if (avatar) object.AddComponent<Player>();
+        object.AddComponent<Engine::Rigidbody2D>().SetBodyType(Engine::BodyType2D::Kinematic);
+        object.AddComponent<Engine::CircleCollider2D>().SetIsTrigger(true);
+        return object;
+    };
+    Engine::Object& stranger = walker("Stranger", false);
+    Engine::Object& avatar = walker("Avatar", true);
+    Frames(2);
+    stranger.SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_FALSE(box.ActiveSelf()) << "only the avatar opens the box";
+    avatar.SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(box.ActiveSelf());
+    avatar.SetPosition({10, 0, 0});
+    Frames(2);
+    EXPECT_FALSE(box.ActiveSelf());
+}
+
+TEST_F(JournalTest, PostSendsTheFourKeysWithoutBearerAndReportsFailure) {
+    struct Case {
+        const char* name;
+        Scripted reply;
+        bool failed;
+    } cases[] = {
+        {"accepted", {201, R"({"message":"ok"})"}, false},
+        {"refused", {400, "too long"}, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reply(c.reply);
+        size_t before = server.Seen().size();
+        LogCapture log;
+        std::optional<Kestrane::ErrorResponse> failure;
+        JournalManager::SendJournalMessage("Brelka-Ossan", "Mind the \"wolves\"", 12.5f, -3.f,
+                                           [&](const Kestrane::ErrorResponse& error) { failure = error; });
+        EXPECT_TRUE(Logged(log, JournalManager::SendLine));
+        Settle();
+        auto seen = server.Seen();
+        ASSERT_EQ(seen.size(), before + 1);
+        const SeenRequest& request = seen.back();
+        EXPECT_EQ(request.method + " " + request.path, "POST /morvanthel/journalMessage");
+        EXPECT_EQ(request.body,
+                  R"({"title":"Brelka-Ossan","message":"Mind the \"wolves\"","posX":12.5,"posY":-3})");
+        EXPECT_EQ(request.Header("Authorization"), "<absent>");
+        EXPECT_EQ(request.Header("Content-Type"), "application/json");
+        ASSERT_EQ(failure.has_value(), c.failed);
+        if (failure) {
+            EXPECT_FALSE(failure->_code.empty());
+            EXPECT_EQ(failure->_msg, "too long");
+        }
+    }
+}
+
+TEST_F(JournalTest, TheRunLinksReachTheServer) {
+    JournalManager::ConnectRun();
+    Reply({200, R"({"title":"T","message":"M","posX":1,"posY":2})"});
+    std::string shown;
+    RunLinks::GetJournalMessage([&](std::string text) { shown = std::move(text); });
+    Settle();
+    EXPECT_EQ(shown, "T\nM");
+    RunLinks::SendJournalMessage("Brelka-A", "words", 11, 0);
+    Settle();
+    EXPECT_EQ(server.Seen().back().body, R"({"title":"Brelka-A","message":"words","posX":11,"posY":0})");
+    RunLinks::GetJournalMessage = nullptr;
+    RunLinks::SendJournalMessage = nullptr;
+}
+
+}  // namespace
