@@ -14,6 +14,7 @@
 #include "engine/tasks/Task.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
+#include "game/journal/JournalManager.h"
 #include "game/session/EntryPoint.h"
 
 namespace Morvanthel {
@@ -52,6 +53,7 @@ bool Boot(const BootOptions& options) {
     world.SetBuildScenes(BuildScenes);
     Engine::Content::InstallSceneLoader();
     EntryPoint::Install();
+    JournalManager::ConnectRun();
     try {
         world.LoadSceneNow(BuildScenes.front());
     } catch (const std::exception& e) {
