@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "account/AccountTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/data/Schema.h"
+#include "foundation/FoundationTypes.h"
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
 #include "game/dialogue/DialogueTypes.h"
@@ -30,6 +32,15 @@ void RegisterGameTypes() {
     RegisterRunUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
+}
+
+void RegisterAllTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Engine::RegisterEngineTypes();
+    RegisterFoundationTypes();
+    RegisterGameTypes();
 }
 
 }  // namespace Morvanthel

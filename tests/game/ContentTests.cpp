@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
-#include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -10,9 +8,7 @@ namespace {
 // Every template, data asset and scene of the game parses and checks against the registered
 // types; a fault names its file and line.
 TEST(GameContent, EveryFileLoadsWithoutFault) {
-    Engine::RegisterEngineTypes();
-    RegisterFoundationTypes();
-    Morvanthel::RegisterGameTypes();
+    Morvanthel::RegisterAllTypes();
     auto faults = Engine::Content::LoadAll();
     std::string all;
     for (auto& fault : faults) all += fault + "\n";

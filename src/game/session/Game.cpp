@@ -23,15 +23,6 @@ namespace {
 /// Scenes by build index: the title, the hub village, the run.
 const std::vector<std::string> BuildScenes = {"Menu", "Hub", "Run"};
 
-void RegisterAllTypes() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Engine::RegisterEngineTypes();
-    RegisterFoundationTypes();
-    RegisterGameTypes();
-}
-
 }  // namespace
 
 bool Boot(const BootOptions& options) {

@@ -163,12 +163,7 @@ struct RunFlowTest : ::testing::Test {
     TestRunHud* hud = nullptr;
 
     static void RegisterTypes() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        Engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGameTypes();
+        RegisterAllTypes();
         Engine::TypeRegistry::Component<TestRunHud>("TestRunHud");
     }
 

@@ -93,14 +93,7 @@ struct HudTest : ::testing::Test {
     SkillManager* skills = nullptr;
     Engine::Object* root = nullptr;
 
-    static void RegisterTypes() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        Engine::RegisterEngineTypes();
-        RegisterFoundationTypes();
-        RegisterGameTypes();
-    }
+    static void RegisterTypes() { RegisterAllTypes(); }
 
     void SetUp() override {
         Engine::World::Shutdown();

@@ -251,13 +251,7 @@ struct RunTest : ::testing::Test {
     TestCamera* camera = nullptr;
 
     static void RegisterTypes() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        Engine::RegisterEngineTypes();
-        Engine::RegisterAnimationTypes();
-        RegisterFoundationTypes();
-        RegisterGameTypes();
+        RegisterAllTypes();
         Engine::TypeRegistry::Component<TestRun>("TestRun");
         Engine::TypeRegistry::Component<TestHud>("TestHud");
         Engine::TypeRegistry::Component<TestCamera>("TestCamera");
