@@ -14,6 +14,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "halvo/HalvoTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -40,6 +41,7 @@ void RegisterAllTypes() {
     registered = true;
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
+    Halvo::RegisterHalvoTypes();
     RegisterGameTypes();
 }
 

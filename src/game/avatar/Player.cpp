@@ -29,8 +29,10 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/XpOrb.h"
+#include "game/spawning/ObstacleRandomizer.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Projectile.h"
+#include "halvo/items/Pickup.h"
 
 namespace Morvanthel {
 
@@ -456,6 +458,7 @@ void Player::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::Object& object = other.GetObject();
     if (object.Tag() == "Xp")
         if (XpOrb* orb = object.GetComponent<XpOrb>()) AddXp(*orb);
+    if (Halvo::Pickup* pickup = object.GetComponent<Halvo::Pickup>()) AddPickup(*pickup);
     if (PickupSkill* pickup = object.GetComponent<PickupSkill>()) AddPickupSkill(*pickup);
     if (_hitTimer >= 0) return;
     if (Projectile* shot = object.GetComponent<Projectile>()) {
@@ -542,9 +545,21 @@ void Player::AddXp(XpOrb& orb) {
 int Player::XpTarget() const { return Experience::XpTarget(_level); }
 
 void Player::AddPickupSkill(PickupSkill& pickup) {
-    if (pickup.Taken()) return;
+    if (pickup.Taken() || !pickup.Skill()) return;
     pickup.TakePickup();
-    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->OfferSpecialSkill(pickup.Skill());
+    AddSpecialSkill(pickup.Skill());
+}
+
+void Player::AddPickup(Halvo::Pickup& pickup) {
+    auto* carried = pickup.GetComponent<PickupInventoryItem>();
+    if (pickup.Taken() || !carried || !carried->Item()) return;
+    pickup.TakePickup();
+    if (RunServices* run = RunServices::Current()) run->AddFieldReward(carried->Item());
+}
+
+void Player::AddSpecialSkill(const std::shared_ptr<SkillData>& skill) {
+    if (!skill || IsDead) return;
+    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->OfferSpecialSkill(skill);
 }
 
 void Player::LevelUp() {
@@ -552,8 +567,13 @@ void Player::LevelUp() {
     Stats->AddStat(StatNames::ProjectileDamage, LevelDamage);
     _xpTarget = XpTarget();
     _xp = 0;
-    _gameState = GameState::Leveling;
     if (Engine::Object* beam = _levelUpBeam.Get()) beam->SetActive(true);
+    if (AvatarHud* hud = _gui.Get()) {
+        hud->SetXpSlider(0);
+        hud->SetLevelText(_level);
+    }
+    // The screen takes the state to Leveling when it comes up, which may be after the screens
+    // (or the pause menu) before it.
     if (RunServices* run = RunServices::Current()) run->AvatarLeveledUp();
 }
 

@@ -165,5 +165,72 @@ TEST_F(HudTest, HiddenSkillsRevealOnlyTheChosenCard) {
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(icon(i), hidden);
 }
 
+bool SpecialUp(const HudTest& test) { return test.Find("Run HUD/Special Skill Screen").ActiveInHierarchy(); }
+
+// The home action takes the highlighted card and leaves the pause on through the closing
+// animation; a special skill that arrived meanwhile shows only then, and home leaves it too.
+TEST_F(HudTest, HomeOnALevelUpHoldsThePauseUntilTheCardHasClosed) {
+    skills->OfferLevelUp(2);
+    Frames(1);
+    player->AddSpecialSkill(SkillFixture::Make(5, 1, "Ember Heart"));
+    EXPECT_EQ(skills->WaitingScreens(), 1u);
+
+    player->Pause(true);
+    EXPECT_EQ(Learned(*this), 1u);
+    player->Pause(true);  // again during the closing animation
+    EXPECT_EQ(Learned(*this), 1u);
+    Seconds(0.5f);
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_TRUE(Core::PauseManager::Pause);
+    EXPECT_FALSE(SpecialUp(*this)) << "the special skill waits for the card to close";
+    EXPECT_EQ(player->State(), Player::GameState::Leveling);
+
+    Seconds(0.6f);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_TRUE(SpecialUp(*this));
+    EXPECT_TRUE(Core::PauseManager::Pause);
+    EXPECT_EQ(player->State(), Player::GameState::GetSkill);
+    EXPECT_EQ(Learned(*this), 2u);
+
+    player->Pause(true);
+    EXPECT_FALSE(SpecialUp(*this));
+    EXPECT_FALSE(Core::PauseManager::Pause);
+    EXPECT_EQ(player->State(), Player::GameState::Playing);
+    EXPECT_FALSE(Find("Run HUD/Pause Screen").ActiveInHierarchy());
+}
+
+// A death takes every skill screen down, keeps the pause and lets none come up again; a level-up
+// screen that would close late changes nothing.
+TEST_F(HudTest, ADeathDropsTheSkillScreensAndNoneComesBack) {
+    skills->OfferLevelUp(2);
+    Frames(1);
+    player->AddSpecialSkill(SkillFixture::Make(5, 1, "Ember Heart"));
+    player->Die();
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_FALSE(SpecialUp(*this));
+    EXPECT_EQ(skills->CurrentScreen(), nullptr);
+    EXPECT_EQ(skills->WaitingScreens(), 0u);
+
+    skills->OfferLevelUp(3);
+    player->AddSpecialSkill(SkillFixture::Make(5, 2, "Storm Breath"));
+    player->HideSkills();
+    Seconds(1.5f);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_FALSE(SpecialUp(*this));
+    EXPECT_TRUE(Core::PauseManager::Pause);
+    EXPECT_EQ(player->State(), Player::GameState::Dead);
+    EXPECT_EQ(Learned(*this), 0u);
+}
+
+// Every way out of the run clears the pause and the time scale, the restart button too.
+TEST_F(HudTest, TheRestartButtonLeavesThePauseAndTheTimeScaleBehind) {
+    Engine::World::Get().SetBuildScenes({"Menu", "Hub", "Run"});
+    player->Pause(true);
+    Engine::Time::SetTimeScale(0.2f);
+    gui->Restart();
+    EXPECT_FALSE(Core::PauseManager::Pause);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+}
+
 }  // namespace
 }  // namespace HudTesting
