@@ -23,6 +23,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
+    Halvo::RegisterHalvoTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
@@ -41,7 +42,6 @@ void RegisterAllTypes() {
     registered = true;
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
-    Halvo::RegisterHalvoTypes();
     RegisterGameTypes();
 }
 

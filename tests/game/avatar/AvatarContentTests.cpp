@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "engine/data/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/effects/EffectData.h"
 #include "foundation/effects/EffectsManager.h"
 #include "foundation/idsystem/IdGroup.h"
+#include "game/actors/DamageField.h"
+#include "game/skills/SkillData.h"
 #include "game/weapons/RunFixture.h"
 
 namespace RunTesting {
@@ -86,6 +91,78 @@ TEST_F(AvatarContentTest, MuzzleFlashesComeFromWarmPoolsShotAfterShot) {
     volley();
     EXPECT_EQ(Engine::World::Get().LiveObjectCount(), objects) << "shots and flashes reuse their pools";
     EXPECT_EQ(flashes->ActiveCount(), 0);
+}
+
+/// Whether an object or one of its children draws a sprite and carries a damage field.
+bool DrawsAndStrikes(Engine::Object& object) {
+    bool draws = false, strikes = false;
+    std::function<void(Engine::Object&)> visit = [&](Engine::Object& at) {
+        if (auto* sprite = at.GetComponent<Engine::SpriteRenderer>(); sprite && sprite->GetSprite())
+            draws = true;
+        if (at.GetComponent<DamageField>()) strikes = true;
+        for (size_t i = 0; i < at.ChildCount(); ++i) visit(at.Child(i));
+    };
+    visit(object);
+    return draws && strikes;
+}
+
+// Every special skill with something to show is in the registry, and learning it shows a drawn
+// object that strikes; the ray comes with the first reload, a special roll's ring with a roll.
+TEST_F(AvatarContentTest, EverySpecialSkillObjectCanBeLearnedAndIsDrawnAndStrikes) {
+    auto registry = Engine::Assets::Load<ID::IdGroup>("data/skills/registry");
+    std::vector<int> listed;
+    for (auto& category : registry->_categories)
+        for (auto& object : category._list) listed.push_back(object->GetFullID());
+    struct Case {
+        std::vector<const char*> skills;
+        const char* object;
+    };
+    const Case cases[] = {
+        {{"fire/circling_flame"}, "Skills/FireBall"},
+        {{"fire/burning_trail"}, "Skills/FireSteps"},
+        {{"fire/pillars_of_flame"}, "Skills/FirePillars"},
+        {{"fire/ember_imp"}, "Skills/FireSummon"},
+        {{"fire/fire_blast"}, "Skills/FireBlast"},
+        {{"earth/orbiting_pebble"}, "Skills/EarthBall"},
+        {{"earth/orbiting_pebble", "earth/orbiting_boulder"}, "Skills/EarthBallUpgrade"},
+        {{"earth/clay_golem"}, "Skills/EarthSummon"},
+        {{"earth/stone_wall"}, "Skills/StoneWall"},
+        {{"water/orbiting_droplet"}, "Skills/WaterBall"},
+        {{"water/orbiting_droplet", "water/orbiting_wave"}, "Skills/WaterBallUpgrade"},
+        {{"water/tide_spirit"}, "Skills/WaterSummon"},
+        {{"water/water_blast"}, "Skills/WaterBlast"},
+        {{"air/whirlwind"}, "Skills/AirBall"},
+        {{"air/gale_sprite"}, "Skills/AirSummon"},
+        {{"air/thunder_blast"}, "Skills/ThunderBlast"},
+        {{"fire/searing_ray"}, "GunHolder/FireLaser"},
+        {{"movement/roll", "movement/spike_roll"}, "Rolls/Spike"},
+        {{"movement/roll", "movement/flame_roll"}, "Rolls/Fire"},
+        {{"movement/roll", "movement/tide_roll"}, "Rolls/Water"},
+        {{"movement/roll", "movement/quake_roll"}, "Rolls/Earth"},
+        {{"movement/roll", "movement/gust_roll"}, "Rolls/Air"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        TearDown();
+        SetUp();
+        Engine::Object* shown = player->GetObject().Find(c.object);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->ActiveSelf()) << "hidden until learned";
+        for (const char* name : c.skills) {
+            auto skill = Engine::Assets::Load<SkillData>(std::string("data/skills/") + name);
+            EXPECT_NE(std::find(listed.begin(), listed.end(), skill->GetFullID()), listed.end())
+                << name << " is not in the registry";
+            player->DoSkillUpdate(skill);
+        }
+        if (std::string(c.object).starts_with("Rolls/")) {
+            Frames(2);  // a point of stamina
+            player->Roll(true);
+        }
+        if (std::string(c.object) == "GunHolder/FireLaser") MainGun().StartReload();
+        EXPECT_TRUE(shown->ActiveInHierarchy());
+        EXPECT_TRUE(DrawsAndStrikes(*shown));
+        Frames(3);  // its components run without complaint
+    }
 }
 
 }  // namespace
