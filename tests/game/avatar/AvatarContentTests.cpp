@@ -9,6 +9,7 @@
 #include "foundation/idsystem/IdGroup.h"
 #include "game/actors/DamageField.h"
 #include "game/skills/SkillData.h"
+#include "game/weapons/BlastSpawner.h"
 #include "game/weapons/RunFixture.h"
 
 namespace RunTesting {
@@ -162,6 +163,44 @@ TEST_F(AvatarContentTest, EverySpecialSkillObjectCanBeLearnedAndIsDrawnAndStrike
         EXPECT_TRUE(shown->ActiveInHierarchy());
         EXPECT_TRUE(DrawsAndStrikes(*shown));
         Frames(3);  // its components run without complaint
+    }
+}
+
+// An exploding shot's blast comes from its rank's pool, is drawn and strikes; a rank outside
+// the three plays nothing.
+TEST_F(AvatarContentTest, EachBlastRankPlaysADrawnStrikingExplosion) {
+    Engine::Object& effects = Engine::World::Get().CreateObject("Effects");
+    auto& manager = effects.AddComponent<Effects::EffectsManager>();
+    manager.SetEffectGroup(Engine::Assets::Load<ID::IdGroup>("data/weapons/effects/registry"));
+    for (int frame = 0; frame < 30 && !manager.Ready(); ++frame) Frames(1);
+    ASSERT_TRUE(manager.Ready());
+    MainGun().Fire();
+    BlastSpawner* blast = nullptr;
+    Engine::World::Get().ForEachObject([&](Engine::Object& object) {
+        if (auto* shot = object.GetComponent<Projectile>(); shot && shot->InFlight())
+            blast = object.GetComponent<BlastSpawner>();
+    });
+    ASSERT_TRUE(blast);
+    const char* sizes[] = {"small", "medium", "large"};
+    for (int rank = 0; rank < 3; ++rank) {
+        SCOPED_TRACE(sizes[rank]);
+        int id = Engine::Assets::Load<Effects::EffectData>(std::string("data/weapons/effects/explosion_") +
+                                                           sizes[rank])
+                     ->GetFullID();
+        const Effects::EffectPool* pool = nullptr;
+        for (auto& each : *Effects::EffectsManager::Pools())
+            if (each.Id() == id) pool = each.Effect().get();
+        ASSERT_TRUE(pool);
+        blast->Explode(rank);
+        EXPECT_EQ(pool->ActiveCount(), 1);
+        bool shown = false;
+        Engine::World::Get().ForEachObject([&](Engine::Object& object) {
+            if (object.ActiveInHierarchy() && object.GetComponent<DamageField>() && DrawsAndStrikes(object))
+                shown = true;
+        });
+        EXPECT_TRUE(shown);
+        Frames(60);
+        EXPECT_EQ(pool->ActiveCount(), 0) << "the blast goes back to its pool";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/skills/PickupSkill.h"
 #include "game/ui/HudFixture.h"
 
 namespace HudTesting {
@@ -220,6 +221,22 @@ TEST_F(HudTest, ADeathDropsTheSkillScreensAndNoneComesBack) {
     EXPECT_TRUE(Core::PauseManager::Pause);
     EXPECT_EQ(player->State(), Player::GameState::Dead);
     EXPECT_EQ(Learned(*this), 0u);
+}
+
+// A skill pickup grants its skill once; one without a skill is not even taken.
+TEST_F(HudTest, ASkillPickupGrantsOnceAndOneWithoutASkillNothing) {
+    auto& pickup = Engine::World::Get().CreateObject("Scroll").AddComponent<PickupSkill>();
+    player->AddPickupSkill(pickup);
+    EXPECT_FALSE(pickup.Taken());
+    EXPECT_EQ(skills->CurrentScreen(), nullptr);
+
+    pickup.SetSkill(SkillFixture::Make(8, 1, "Second Wind"));
+    player->AddPickupSkill(pickup);
+    player->AddPickupSkill(pickup);
+    EXPECT_TRUE(pickup.Taken());
+    EXPECT_TRUE(SpecialUp(*this));
+    EXPECT_EQ(skills->WaitingScreens(), 0u) << "a taken pickup grants nothing more";
+    EXPECT_EQ(Learned(*this), 1u);
 }
 
 // Every way out of the run clears the pause and the time scale, the restart button too.
