@@ -98,6 +98,7 @@ void Player::LeaveSkillScreen() {
     bool pause = Core::PauseManager::Pause;
     if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(false);
     if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
+    SetCursor();
 }
 
 void Player::Pause(bool started) {

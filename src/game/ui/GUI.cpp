@@ -77,6 +77,7 @@ void GUI::Start() {
 
 void GUI::OnSkillScreenShown(const SkillScreen& screen) {
     Player* player = RunPlayer();
+    if (player) player->SetCursor();  // the screen has set the pause: the hand points at the cards
     if (screen.kind == SkillScreen::Kind::LevelUp) {
         ShowSpecialSkill(false, nullptr);
         if (player) player->SetState(Player::GameState::Leveling);
