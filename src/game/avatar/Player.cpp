@@ -399,6 +399,10 @@ void Player::Aim() {
         glm::vec2 toPoint = glm::vec2(cam->ScreenPoint(aim) - origin);
         float length = glm::length(toPoint);
         direction = length <= AimEpsilon ? glm::vec2(0) : toPoint / length;
+    } else if (float length = glm::length(direction); length > 1) {
+        // A stick or an on-screen aim never reaches past 1; a longer vector is a pointer's screen
+        // position arriving before the controls were reported, and must not throw the camera off.
+        direction /= length;
     }
     if (Engine::Object* holder = _gunHolder.Get(); holder && direction != glm::vec2(0))
         holder->SetRotationZ(glm::degrees(std::atan2(-direction.x, direction.y)));
