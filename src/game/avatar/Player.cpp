@@ -10,6 +10,7 @@
 #include "engine/host/Cursor.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Vignette.h"
@@ -518,12 +519,13 @@ void Player::SetCursor() {
     bool paused = Core::PauseManager::Pause;
     InputHandler* input = Input();
     if (!input || !input->MouseInUse) Engine::Cursor::SetVisible(paused);
-    if (paused) {
-        Engine::Cursor::SetImage(_cursorHand, glm::vec2(0));
-    } else {
-        float half = _cursorReticule ? float(_cursorReticule->Size().x) * 0.5f : 0.0f;
-        Engine::Cursor::SetImage(_cursorReticule, glm::vec2(half, half));
+    const std::shared_ptr<Engine::Sprite>& image = paused ? _cursorHand : _cursorReticule;
+    if (!image) {
+        Engine::Cursor::SetImage(std::shared_ptr<Engine::Texture>(), glm::vec2(0));
+        return;
     }
+    float half = image->pixels.size.x * 0.5f;
+    Engine::Cursor::SetImage(*image, paused ? glm::vec2(0) : glm::vec2(half, half));
 }
 
 void Player::Turn(bool flip) {

@@ -20,7 +20,7 @@ class Animator;
 class AudioSource;
 class Collider2D;
 class SpriteRenderer;
-class Texture;
+struct Sprite;
 class Vignette;
 }  // namespace Engine
 
@@ -222,8 +222,9 @@ private:
     Engine::Ref<Gun> _airGun;
     Engine::Ref<Gun> _backshotGun;
     Engine::Ref<Gun> _shieldGun;
-    std::shared_ptr<Engine::Texture> _cursorReticule;
-    std::shared_ptr<Engine::Texture> _cursorHand;
+    // One sprite each, not a whole sheet: a sheet would draw every frame side by side.
+    std::shared_ptr<Engine::Sprite> _cursorReticule;
+    std::shared_ptr<Engine::Sprite> _cursorHand;
     Engine::Ref<Engine::Collider2D> _triggerCollider;
     Engine::Ref<Engine::AudioSource> _rollSfx;
     Engine::Ref<Engine::Object> _spikeRoll, _fireRoll, _waterRoll, _earthRoll, _airRoll;
