@@ -200,13 +200,18 @@ TEST_F(HudTest, HomeOnALevelUpHoldsThePauseUntilTheCardHasClosed) {
     EXPECT_FALSE(Find("Run HUD/Pause Screen").ActiveInHierarchy());
 }
 
-// A death takes every skill screen down, keeps the pause and lets none come up again; a level-up
-// screen that would close late changes nothing.
-TEST_F(HudTest, ADeathDropsTheSkillScreensAndNoneComesBack) {
+// A death or a win takes every skill screen down, keeps the pause and lets none come up again;
+// a level-up screen that would close late changes nothing.
+struct RunEndHudTest : HudTest, ::testing::WithParamInterface<Player::GameState> {};
+
+TEST_P(RunEndHudTest, TheRunsEndDropsTheSkillScreensAndNoneComesBack) {
     skills->OfferLevelUp(2);
     Frames(1);
     player->AddSpecialSkill(SkillFixture::Make(5, 1, "Ember Heart"));
-    player->Die();
+    if (GetParam() == Player::GameState::Dead)
+        player->Die();
+    else
+        run->GameWon();
     EXPECT_FALSE(ScreenUp());
     EXPECT_FALSE(SpecialUp(*this));
     EXPECT_EQ(skills->CurrentScreen(), nullptr);
@@ -219,9 +224,12 @@ TEST_F(HudTest, ADeathDropsTheSkillScreensAndNoneComesBack) {
     EXPECT_FALSE(ScreenUp());
     EXPECT_FALSE(SpecialUp(*this));
     EXPECT_TRUE(Core::PauseManager::Pause);
-    EXPECT_EQ(player->State(), Player::GameState::Dead);
+    EXPECT_EQ(player->State(), GetParam());
     EXPECT_EQ(Learned(*this), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeathAndWin, RunEndHudTest,
+                         ::testing::Values(Player::GameState::Dead, Player::GameState::Won));
 
 // A skill pickup grants its skill once; one without a skill is not even taken.
 TEST_F(HudTest, ASkillPickupGrantsOnceAndOneWithoutASkillNothing) {
