@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Assets.h"
+#include "engine/host/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/effects/EffectData.h"
 #include "foundation/effects/EffectsManager.h"
@@ -142,6 +143,10 @@ TEST_F(AvatarContentTest, EverySpecialSkillObjectCanBeLearnedAndIsDrawnAndStrike
         {{"movement/roll", "movement/quake_roll"}, "Rolls/Earth"},
         {{"movement/roll", "movement/gust_roll"}, "Rolls/Air"},
     };
+    std::vector<std::string> complaints;  // a clip without frames, a missing sprite, a throw
+    int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
+        if (entry.level >= Engine::LogLevel::Error) complaints.push_back(entry.message);
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
         TearDown();
@@ -164,6 +169,8 @@ TEST_F(AvatarContentTest, EverySpecialSkillObjectCanBeLearnedAndIsDrawnAndStrike
         EXPECT_TRUE(DrawsAndStrikes(*shown));
         Frames(3);  // its components run without complaint
     }
+    Engine::Log::RemoveListener(listener);
+    EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 // An exploding shot's blast comes from its rank's pool, is drawn and strikes; a rank outside
