@@ -10,11 +10,14 @@
 
 #include "engine/host/App.h"
 #include "engine/host/Log.h"
+#include "engine/host/Preferences.h"
 #include "engine/host/Synthetic.h"
 #include "engine/input/VirtualGamepad.h"
+#include "engine/net/TwitchChatClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiQuery.h"
+#include "game/audience/TwitchManager.h"
 #include "game/session/Game.h"
 
 namespace Playtest {
@@ -24,6 +27,9 @@ namespace {
 constexpr int DefaultWaitFrames = 600;
 /// Frames a pressed key or button stays down, so that per-frame code sees it.
 constexpr int PressFrames = 2;
+/// A logic frame longer than this (real time) counts as a stall in the chat steps that check:
+/// far above a frame's cost under the sanitizers, far below a connection that blocks.
+constexpr double StallMilliseconds = 500;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -73,6 +79,16 @@ Engine::GamepadButton Button(const std::string& name) {
 }
 
 std::unique_ptr<Engine::VirtualGamepad> pad;
+
+/// The run's chat client, or null outside an audience-play run.
+Engine::TwitchChatClient* GameChat() {
+    Engine::TwitchChatClient* chat = nullptr;
+    Engine::World::Get().ForEachObject([&](Engine::Object& object) {
+        if (auto* manager = object.GetComponent<Morvanthel::TwitchManager>(); manager && manager->Chat())
+            chat = manager->Chat();
+    });
+    return chat;
+}
 
 bool TextShown(std::string_view text) {
     for (auto& shown : Engine::UiQuery::ShownTexts())
@@ -126,16 +142,24 @@ void Runner::Boot() {
     _booted = true;
 }
 
+void Runner::StepFrame() {
+    auto start = std::chrono::steady_clock::now();
+    Engine::App::Get().Step(false);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    _longestFrameMs = std::max(_longestFrameMs, ms);
+    if (_chat.Running()) _chat.Drain();
+}
+
 void Runner::Frames(int count) {
     Boot();
-    for (int i = 0; i < count; ++i) Engine::App::Get().Step(false);
+    for (int i = 0; i < count; ++i) StepFrame();
 }
 
 bool Runner::WaitFor(int limit, const std::function<bool()>& condition) {
     Boot();
     for (int i = 0; i <= limit; ++i) {
         if (condition()) return true;
-        Engine::App::Get().Step(false);
+        StepFrame();
         if (_exceptions) return false;
     }
     return condition();
@@ -151,6 +175,23 @@ void Runner::Execute(const Step& step) {
             _width = Number(step, 0, 1280);
             _height = Number(step, 1, 720);
         }
+        return;
+    }
+    if (c == "preference") {
+        // preference KEY VALUE: a whole number is stored as one, anything else as text.
+        const std::string& key = Arg(step, 0);
+        const std::string& value = Arg(step, 1);
+        char* end = nullptr;
+        long number = std::strtol(value.c_str(), &end, 10);
+        if (!value.empty() && *end == 0)
+            Engine::Preferences::SetInt(key, int(number));
+        else
+            Engine::Preferences::SetString(key, value);
+        Engine::Preferences::Save();
+        return;
+    }
+    if (c == "chat" && !Arg(step, 0).empty() && step.args[0] == "server") {
+        _chat.Start(Arg(step, 1));  // before the boot too, so that the first run finds it
         return;
     }
     if (c == "restart") {
@@ -248,10 +289,12 @@ void Runner::Execute(const Step& step) {
             }
             Frames(1);
         }
+    } else if (c == "chat") {
+        Chat(step);
     } else if (c == "bot") {
         // bot SECONDS: a simple player dodges, shoots and takes level-up cards for a while.
         Bot bot;
-        bot.Play(Number(step, 0, 10) * 60, [] { Engine::App::Get().Step(false); });
+        bot.Play(Number(step, 0, 10) * 60, [this] { StepFrame(); });
     } else if (c == "screenshot") {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();
@@ -260,6 +303,51 @@ void Runner::Execute(const Step& step) {
         fmt::print("screenshot {}\n", path);
     } else {
         throw Failure(fmt::format("unknown command '{}'", c));
+    }
+}
+
+void Runner::Chat(const Step& step) {
+    const std::string& what = Arg(step, 0);
+    auto expectNoStall = [&](const char* during) {
+        fmt::print("{}: longest frame {:.1f} ms\n", during, _longestFrameMs);
+        if (_longestFrameMs > StallMilliseconds)
+            throw Failure(fmt::format("a frame took {:.0f} ms {}", _longestFrameMs, during));
+    };
+    if (what == "viewers") {
+        if (step.args.size() < 2) throw Failure("'chat viewers' needs names");
+        _chat.AddViewers({step.args.begin() + 1, step.args.end()});
+    } else if (what == "say") {
+        _chat.Say(Arg(step, 1), Arg(step, 2));
+        Frames(1);
+    } else if (what == "wait-joined") {
+        // chat wait-joined [FRAMES]: until the game's client is in its channel.
+        _longestFrameMs = 0;
+        bool joined = WaitFor(Number(step, 1, DefaultWaitFrames), [] {
+            auto* chat = GameChat();
+            return chat && chat->GetStatus() == Engine::TwitchChatClient::Status::Joined;
+        });
+        if (!joined) {
+            auto* chat = GameChat();
+            throw Failure(chat ? "the game's chat did not join: " + chat->Error() : "no audience-play run");
+        }
+        expectNoStall("while the chat (re)connected");
+    } else if (what == "flood") {
+        // chat flood VIEWER COUNT [FRAMES]: the lines go at once; the game works them off
+        // without a frame that stalls.
+        _longestFrameMs = 0;
+        _chat.Flood(Arg(step, 1), Number(step, 2, 10000));
+        Frames(2);
+        bool drained = WaitFor(Number(step, 3, DefaultWaitFrames), [] {
+            auto* chat = GameChat();
+            return chat && chat->WaitingLines() == 0;
+        });
+        if (!drained) throw Failure("the game did not work off the flood");
+        expectNoStall("during the flood");
+    } else if (what == "drop") {
+        _longestFrameMs = 0;
+        _chat.Drop();
+    } else {
+        throw Failure(fmt::format("unknown chat action '{}'", what));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ChatRoom.h"
 #include "Script.h"
 
 namespace Playtest {
@@ -20,6 +21,9 @@ private:
     /// Steps frames until the condition holds or `limit` frames pass.
     bool WaitFor(int limit, const std::function<bool()>& condition);
     void Fail(const Step& step, const std::string& why);
+    /// One logic frame, timed; the chat's viewers are read after it.
+    void StepFrame();
+    void Chat(const Step& step);
 
     std::string _scriptPath;
     std::string _outDir;
@@ -29,6 +33,8 @@ private:
     bool _booted = false;
     int _exceptions = 0;
     std::string _firstException;
+    ChatRoom _chat;
+    double _longestFrameMs = 0;  ///< Since the last chat step that measures it.
 };
 
 }  // namespace Playtest
