@@ -334,18 +334,27 @@ void Runner::Chat(const Step& step) {
     } else if (what == "flood") {
         // chat flood VIEWER COUNT [FRAMES]: the lines go at once; the game works them off
         // without a frame that stalls.
+        auto* chat = GameChat();
+        if (!chat) throw Failure("no audience-play run");
+        int count = Number(step, 2, 10000);
+        uint64_t goal = chat->LinesRead() + uint64_t(count);
         _longestFrameMs = 0;
-        _chat.Flood(Arg(step, 1), Number(step, 2, 10000));
-        Frames(2);
-        bool drained = WaitFor(Number(step, 3, DefaultWaitFrames), [] {
-            auto* chat = GameChat();
-            return chat && chat->WaitingLines() == 0;
+        _chat.Flood(Arg(step, 1), count);
+        bool drained = WaitFor(Number(step, 3, DefaultWaitFrames), [&] {
+            auto* now = GameChat();
+            return now && now->LinesRead() >= goal && now->WaitingLines() == 0;
         });
-        if (!drained) throw Failure("the game did not work off the flood");
+        if (!drained) throw Failure(fmt::format("the game did not read the {} lines", count));
         expectNoStall("during the flood");
     } else if (what == "drop") {
+        // chat drop [FRAMES]: the server goes down and comes back; the game notices the loss.
         _longestFrameMs = 0;
         _chat.Drop();
+        bool noticed = WaitFor(Number(step, 1, DefaultWaitFrames), [] {
+            auto* chat = GameChat();
+            return chat && chat->GetStatus() != Engine::TwitchChatClient::Status::Joined;
+        });
+        if (!noticed) throw Failure("the game's chat did not notice the dropped connection");
     } else {
         throw Failure(fmt::format("unknown chat action '{}'", what));
     }

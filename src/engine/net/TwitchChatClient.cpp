@@ -167,6 +167,7 @@ void TwitchChatClient::Poll() {
     for (size_t read = 0; read < LinesPerFrame && !_waiting.empty() && _socket; ++read) {
         std::string line = std::move(_waiting.front());
         _waiting.pop_front();
+        ++_linesRead;
         if (auto message = IrcMessage::Parse(line)) Handle(*message);  // a malformed line is skipped
     }
     if (!_socket) return;

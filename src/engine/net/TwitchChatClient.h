@@ -86,6 +86,8 @@ public:
     int Attempts() const { return _attempts; }
     /// Lines received and not read yet.
     size_t WaitingLines() const { return _waiting.size(); }
+    /// Lines read since this client was made, over every connection.
+    uint64_t LinesRead() const { return _linesRead; }
     const ChatEndpoint& Endpoint() const { return _endpoint; }
 
     /// Whether a login name or token may go into a line: not empty, no space or control character.
@@ -109,6 +111,7 @@ private:
     double _retryAt = 0;
     double _retryDelay = FirstRetrySeconds;
     int _attempts = 0;
+    uint64_t _linesRead = 0;
     bool _welcomed = false;
     bool _droppedWarned = false;
     Event<const ChatCommand&> _commandReceived;

@@ -4,6 +4,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/audience/InvaderNotification.h"
@@ -51,6 +52,9 @@ void InvaderPanel::Awake() {
 void InvaderPanel::Notify(const std::string& text) {
     if (!_invaderNotification) return;
     Engine::Object* parent = _invaderNotificationParent ? _invaderNotificationParent.Get() : &GetObject();
+    std::vector<InvaderNotification*> shown;
+    parent->GetComponentsInChildren(shown);
+    for (size_t i = 0; i + MaxNotices <= shown.size(); ++i) Engine::Destroy(shown[i]->GetObject());
     Engine::Object& notice = Engine::Content::Instantiate(*_invaderNotification, parent);
     if (auto* notification = notice.GetComponentInChildren<InvaderNotification>(true))
         notification->Set(text);

@@ -20,6 +20,9 @@ class InvaderPanel : public Engine::Component {
 public:
     static void Describe(Engine::Schema<InvaderPanel>& type);
 
+    /// Notices in view at most; a new one beyond them takes the place of the oldest.
+    static constexpr size_t MaxNotices = 6;
+
     /// The panel of the current run's HUD (run → avatar → HUD), or null.
     static InvaderPanel* OfRun();
 
