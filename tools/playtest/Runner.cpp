@@ -14,6 +14,7 @@
 #include "engine/host/Synthetic.h"
 #include "engine/input/VirtualGamepad.h"
 #include "engine/net/TwitchChatClient.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiQuery.h"
@@ -27,6 +28,10 @@ namespace {
 constexpr int DefaultWaitFrames = 600;
 /// Frames a pressed key or button stays down, so that per-frame code sees it.
 constexpr int PressFrames = 2;
+/// Real seconds the chat server may take to pass a line, or the game to get back in.
+constexpr double ChatSeconds = 20;
+/// Milliseconds a chat wait lets the network wake a frame early.
+constexpr int ChatWakeMilliseconds = 2;
 /// A logic frame longer than this (real time) counts as a stall in the chat steps that check:
 /// far above a frame's cost under the sanitizers, far below a connection that blocks.
 constexpr double StallMilliseconds = 500;
@@ -306,6 +311,17 @@ void Runner::Execute(const Step& step) {
     }
 }
 
+bool Runner::WaitForChat(const std::function<bool()>& condition, double seconds) {
+    Boot();
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until || _exceptions) return false;
+        Engine::WebRequests::WaitForActivity(ChatWakeMilliseconds);
+        StepFrame();
+    }
+    return true;
+}
+
 void Runner::Chat(const Step& step) {
     const std::string& what = Arg(step, 0);
     auto expectNoStall = [&](const char* during) {
@@ -317,43 +333,58 @@ void Runner::Chat(const Step& step) {
         if (step.args.size() < 2) throw Failure("'chat viewers' needs names");
         _chat.AddViewers({step.args.begin() + 1, step.args.end()});
     } else if (what == "say") {
+        // chat say VIEWER TEXT: the line goes, and frames run until the game has read it.
+        auto* chat = GameChat();
+        uint64_t before = chat ? chat->LinesRead() : 0;
         _chat.Say(Arg(step, 1), Arg(step, 2));
-        Frames(1);
+        if (chat && !WaitForChat(
+                        [&] {
+                            auto* now = GameChat();
+                            return !now || now->LinesRead() > before;
+                        },
+                        ChatSeconds))
+            throw Failure("the game did not hear the line");
     } else if (what == "wait-joined") {
-        // chat wait-joined [FRAMES]: until the game's client is in its channel.
+        // chat wait-joined: until the game's client is in its channel.
         _longestFrameMs = 0;
-        bool joined = WaitFor(Number(step, 1, DefaultWaitFrames), [] {
-            auto* chat = GameChat();
-            return chat && chat->GetStatus() == Engine::TwitchChatClient::Status::Joined;
-        });
+        bool joined = WaitForChat(
+            [] {
+                auto* chat = GameChat();
+                return chat && chat->GetStatus() == Engine::TwitchChatClient::Status::Joined;
+            },
+            ChatSeconds);
         if (!joined) {
             auto* chat = GameChat();
             throw Failure(chat ? "the game's chat did not join: " + chat->Error() : "no audience-play run");
         }
         expectNoStall("while the chat (re)connected");
     } else if (what == "flood") {
-        // chat flood VIEWER COUNT [FRAMES]: the lines go at once; the game works them off
-        // without a frame that stalls.
+        // chat flood VIEWER COUNT: the lines go at once; the game reads them all without a
+        // frame that stalls.
         auto* chat = GameChat();
         if (!chat) throw Failure("no audience-play run");
         int count = Number(step, 2, 10000);
         uint64_t goal = chat->LinesRead() + uint64_t(count);
         _longestFrameMs = 0;
         _chat.Flood(Arg(step, 1), count);
-        bool drained = WaitFor(Number(step, 3, DefaultWaitFrames), [&] {
-            auto* now = GameChat();
-            return now && now->LinesRead() >= goal && now->WaitingLines() == 0;
-        });
+        bool drained = WaitForChat(
+            [&] {
+                auto* now = GameChat();
+                return now && now->LinesRead() >= goal && now->WaitingLines() == 0;
+            },
+            ChatSeconds);
         if (!drained) throw Failure(fmt::format("the game did not read the {} lines", count));
         expectNoStall("during the flood");
     } else if (what == "drop") {
-        // chat drop [FRAMES]: the server goes down and comes back; the game notices the loss.
+        // chat drop: the server goes down and comes back; the game notices the loss.
         _longestFrameMs = 0;
         _chat.Drop();
-        bool noticed = WaitFor(Number(step, 1, DefaultWaitFrames), [] {
-            auto* chat = GameChat();
-            return chat && chat->GetStatus() != Engine::TwitchChatClient::Status::Joined;
-        });
+        bool noticed = WaitForChat(
+            [] {
+                auto* chat = GameChat();
+                return chat && chat->GetStatus() != Engine::TwitchChatClient::Status::Joined;
+            },
+            ChatSeconds);
         if (!noticed) throw Failure("the game's chat did not notice the dropped connection");
     } else {
         throw Failure(fmt::format("unknown chat action '{}'", what));

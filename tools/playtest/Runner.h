@@ -24,6 +24,9 @@ private:
     /// One logic frame, timed; the chat's viewers are read after it.
     void StepFrame();
     void Chat(const Step& step);
+    /// Steps frames, letting the network wake them, until the condition holds or `seconds` of
+    /// real time pass: the chat server is a process of its own, whose lines take real time.
+    bool WaitForChat(const std::function<bool()>& condition, double seconds);
 
     std::string _scriptPath;
     std::string _outDir;
