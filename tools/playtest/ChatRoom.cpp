@@ -5,7 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +18,6 @@
 #include <thread>
 
 #include "engine/host/Settings.h"
-
-extern char** environ;
 
 namespace Playtest {
 
@@ -53,7 +51,10 @@ int Dial(int port) {
 
 }  // namespace
 
-ChatRoom::~ChatRoom() { Stop(); }
+ChatRoom::~ChatRoom() {
+    Stop();
+    if (!_folder.empty()) std::filesystem::remove_all(_folder);
+}
 
 void ChatRoom::Start(const std::string& channel) {
     if (Running()) throw std::runtime_error("the chat server is already running");
@@ -95,17 +96,19 @@ IncludeDir = {folder}/conf.d
 void ChatRoom::Launch() {
     std::string config = (_folder / "ngircd.conf").string();
     std::string log = (_folder / "ngircd.log").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const char* argv[] = {"ngircd", "--nodaemon", "--config", config.c_str(), nullptr};
-    int failed = posix_spawnp(&_server, "ngircd", &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) {
+    _server = fork();
+    if (_server < 0) {
         _server = 0;
-        throw std::runtime_error("ngircd could not be started (is it installed?)");
+        throw std::runtime_error("no process for the chat server");
+    }
+    if (_server == 0) {
+        // The server goes with the playtest, however the playtest ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        execlp("ngircd", "ngircd", "--nodaemon", "--config", config.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(ExchangeSeconds);
     while (std::chrono::steady_clock::now() < until) {
@@ -113,9 +116,14 @@ void ChatRoom::Launch() {
             close(s);
             return;
         }
+        if (waitpid(_server, nullptr, WNOHANG) == _server) {  // it could not start (not installed?)
+            _server = 0;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    throw std::runtime_error(fmt::format("the chat server did not listen on port {}", _port));
+    Stop();
+    throw std::runtime_error(fmt::format("the chat server (ngircd) did not listen on port {}", _port));
 }
 
 void ChatRoom::Stop() {
