@@ -114,6 +114,7 @@ void TwitchChatClient::Open() {
     _waiting.clear();
     _welcomed = false;
     ++_attempts;
+    _openedAt = Time::UnscaledNow();
     _status = Status::Connecting;
     _socket->Open();
     _socket->SendLine("CAP REQ :twitch.tv/tags twitch.tv/commands");
@@ -172,6 +173,8 @@ void TwitchChatClient::Poll() {
     }
     if (!_socket) return;
     if (_waiting.empty()) _droppedWarned = false;
+    if (!_welcomed && Time::UnscaledNow() - _openedAt > LoginSeconds)
+        return Dropped("the service did not let the login in");
     if (auto state = _socket->GetState();
         state == ChatSocket::State::Closed || state == ChatSocket::State::Failed)
         if (_waiting.empty()) Dropped(_socket->Error().empty() ? "the connection closed" : _socket->Error());

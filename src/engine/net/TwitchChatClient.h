@@ -58,6 +58,8 @@ public:
     static constexpr size_t MaxWaitingLines = 50000;
     static constexpr double FirstRetrySeconds = 1;
     static constexpr double MaxRetrySeconds = 60;
+    /// A connection that has not been let in by then is given up and tried again.
+    static constexpr double LoginSeconds = 30;
 
     explicit TwitchChatClient(ChatEndpoint endpoint = ChatEndpoint::FromSettings());
     ~TwitchChatClient();
@@ -109,6 +111,7 @@ private:
     Status _status = Status::Offline;
     std::string _error;
     double _retryAt = 0;
+    double _openedAt = 0;
     double _retryDelay = FirstRetrySeconds;
     int _attempts = 0;
     uint64_t _linesRead = 0;

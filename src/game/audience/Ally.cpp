@@ -92,8 +92,10 @@ void Ally::KillAlly() {
 }
 
 void Ally::OnDestroy() {
-    // Only an ally that left in play is reported; one that goes with its scene leaves the HUD be.
-    if (!_announced || !_killed) return;
+    // Only an ally that left in play (through KillAlly, or its body fell) is reported; one that
+    // goes with its scene leaves the HUD be.
+    Enemy* enemy = _enemy.Get();
+    if (!_announced || !(_killed || (enemy && enemy->IsDead()))) return;
     if (InvaderPanel* panel = InvaderPanel::OfRun()) panel->OnKillAlly(UserName);
 }
 

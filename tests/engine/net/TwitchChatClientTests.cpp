@@ -185,6 +185,19 @@ TEST_F(ChatClientTest, ReconnectsAtOnceWhenAskedAndWithGrowingPausesWhenDropped)
     EXPECT_NEAR(client.RetryAt() - Time::UnscaledNow(), TwitchChatClient::FirstRetrySeconds, 0.05);
 }
 
+TEST_F(ChatClientTest, ASilentServiceIsGivenUpAndTriedAgain) {
+    ChatServer server;
+    TwitchChatClient client(Local(server));
+    ASSERT_TRUE(client.ConnectChat("streamer", Token));
+    ASSERT_TRUE(Until(client, [&] { return HeardLine(server, "NICK streamer", 1); }));
+    double opened = Time::UnscaledNow();
+    ASSERT_TRUE(Until(
+        client, [&] { return client.GetStatus() == TwitchChatClient::Status::Waiting; },
+        int((TwitchChatClient::LoginSeconds + 1) * 60)));
+    EXPECT_GE(Time::UnscaledNow() - opened, TwitchChatClient::LoginSeconds - 0.1);
+    ASSERT_TRUE(Until(client, [&] { return HeardLine(server, "NICK streamer", 2); }));
+}
+
 TEST_F(ChatClientTest, ARefusedLoginIsNotTriedAgain) {
     for (const char* refusal : {":tmi.twitch.tv NOTICE * :Login authentication failed\r\n",
                                 "ERROR :Access denied: Bad password?\r\n"}) {
