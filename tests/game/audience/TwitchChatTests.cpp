@@ -2,6 +2,7 @@
 
 #include "engine/net/WebRequest.h"
 #include "game/audience/TwitchChat.h"
+#include "game/audience/Vote.h"
 
 namespace {
 
@@ -85,6 +86,19 @@ TEST_F(AudienceTest, TheOldClientLogsInOnceAndRefusesUnusableNames) {
     EXPECT_EQ(message->message, "!vote now");
     Frames(5);
     EXPECT_FALSE(chat.ReadChat()) << "the notice is no chat message";
+}
+
+TEST_F(AudienceTest, AnOldChatCommandRunsItsGameCommandWithTheWordsAfterTheFirst) {
+    StartRun(true);
+    Vote* vote = manager->GetComponent<Vote>();
+    ASSERT_NE(vote, nullptr);
+    ChatCommand command(ChatMessage{"rook", "!vote  now\tplease"}, *vote, 12.5);
+    EXPECT_EQ(command.username, "rook");
+    EXPECT_EQ(command.timestamp, 12.5);
+    EXPECT_EQ(command.arguments, (std::vector<std::string>{"now", "please"}));
+    EXPECT_TRUE(command.Execute(*manager));
+    EXPECT_FALSE(command.Execute(*manager)) << "the same voter twice in one ballot";
+    EXPECT_EQ(vote->Voters(), (std::vector<std::string>{"rook"}));
 }
 
 }  // namespace
