@@ -14,9 +14,10 @@
 #include "engine/scene/World.h"
 #include "foundation/core/PauseManager.h"
 #include "game/actors/ActorData.h"
-#include "game/actors/ActorRun.h"
 #include "game/actors/Enemy.h"
 #include "game/audience/InvaderPanel.h"
+#include "game/avatar/Player.h"
+#include "game/ui/GUI.h"
 
 namespace Morvanthel {
 
@@ -154,9 +155,9 @@ void Ally::FixedUpdate() {
         glm::vec2 offset = here - there;
         float distance = glm::length(offset);
         goal = there + (distance > 0 ? offset / distance : glm::vec2(1, 0)) * (_strikeRange * 0.6f);
-    } else if (ActorRun* run = ActorRun::Current()) {
+    } else if (Player* player = RunPlayer()) {
         // Beside the avatar, on the side where it already is.
-        glm::vec2 avatar(run->Avatar().Position());
+        glm::vec2 avatar(player->GetObject().Position());
         glm::vec2 offset = here - avatar;
         float distance = glm::length(offset);
         goal = avatar + (distance > 0 ? offset / distance : glm::vec2(1, 0)) * _followDistance;

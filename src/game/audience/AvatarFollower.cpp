@@ -1,13 +1,14 @@
 #include "game/audience/AvatarFollower.h"
 
 #include "engine/scene/Object.h"
-#include "game/actors/ActorRun.h"
+#include "game/avatar/Player.h"
+#include "game/ui/GUI.h"
 
 namespace Morvanthel {
 
 void AvatarFollower::LateUpdate() {
-    if (ActorRun* run = ActorRun::Current()) {
-        glm::vec3 avatar = run->Avatar().Position();
+    if (Player* player = RunPlayer()) {
+        glm::vec3 avatar = player->GetObject().Position();
         GetObject().SetPosition({avatar.x, avatar.y, GetObject().Position().z});
     }
 }
