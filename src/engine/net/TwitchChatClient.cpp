@@ -165,11 +165,14 @@ void TwitchChatClient::Poll() {
         }
         _waiting.push_back(std::move(line));
     }
-    for (size_t read = 0; read < LinesPerFrame && !_waiting.empty() && _socket; ++read) {
+    size_t commands = 0;
+    for (size_t read = 0; read < LinesPerFrame && commands < CommandsPerFrame && !_waiting.empty() && _socket;
+         ++read) {
         std::string line = std::move(_waiting.front());
         _waiting.pop_front();
         ++_linesRead;
-        if (auto message = IrcMessage::Parse(line)) Handle(*message);  // a malformed line is skipped
+        if (auto message = IrcMessage::Parse(line))  // a malformed line is skipped
+            commands += Handle(*message);
     }
     if (!_socket) return;
     if (_waiting.empty()) _droppedWarned = false;
@@ -180,7 +183,7 @@ void TwitchChatClient::Poll() {
         if (_waiting.empty()) Dropped(_socket->Error().empty() ? "the connection closed" : _socket->Error());
 }
 
-void TwitchChatClient::Handle(const IrcMessage& message) {
+bool TwitchChatClient::Handle(const IrcMessage& message) {
     const std::string& command = message.command;
     if (command == "PING") {
         _socket->SendLine("PONG :" + message.Trailing());
@@ -203,11 +206,13 @@ void TwitchChatClient::Handle(const IrcMessage& message) {
     } else if (command == "PRIVMSG" && message.params.size() == 2 && !message.source.empty() &&
                Lower(message.params[0]) == "#" + _login) {
         ChatCommand chat;
-        if (!ReadCommand(message.params.back(), chat) || chat.word.empty()) return;
+        if (!ReadCommand(message.params.back(), chat) || chat.word.empty()) return false;
         chat.sender = Lower(message.Nick());
-        if (!UsableInLine(chat.sender)) return;
+        if (!UsableInLine(chat.sender)) return false;
         _commandReceived.Raise(chat);
+        return true;
     }
+    return false;
 }
 
 }  // namespace Engine

@@ -52,8 +52,10 @@ public:
     };
 
     static constexpr char CommandPrefix = '!';
-    /// Lines read in one frame; the rest of a burst waits for later frames.
+    /// Lines read in one frame, and commands raised in one frame (each may cost the game a
+    /// spawn); the rest of a burst waits for later frames.
     static constexpr size_t LinesPerFrame = 250;
+    static constexpr size_t CommandsPerFrame = 20;
     /// Lines kept waiting at most; chat beyond that is dropped, the service's own lines are not.
     static constexpr size_t MaxWaitingLines = 50000;
     static constexpr double FirstRetrySeconds = 1;
@@ -99,7 +101,8 @@ public:
 
 private:
     void Open();
-    void Handle(const IrcMessage& message);
+    /// True when the message was a command that went to the listeners.
+    bool Handle(const IrcMessage& message);
     void Dropped(std::string reason);
     void Refuse(std::string reason);
 

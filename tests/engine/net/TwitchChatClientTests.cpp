@@ -262,7 +262,7 @@ TEST_F(ChatClientTest, AFloodIsWorkedOffABoundedNumberOfLinesAFrame) {
         thisFrame = 0;
         return delivered == FloodLines && HeardLine(server, "PONG :after");
     }));
-    EXPECT_LE(mostInOneFrame, TwitchChatClient::LinesPerFrame);
+    EXPECT_LE(mostInOneFrame, TwitchChatClient::CommandsPerFrame);
     EXPECT_EQ(client.GetStatus(), TwitchChatClient::Status::Joined);
     EXPECT_EQ(client.Attempts(), 1);
 }
