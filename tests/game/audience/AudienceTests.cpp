@@ -313,7 +313,7 @@ TEST_F(AudienceTest, ABallotWithEverySkillLearnedGrantsNothingAndResets) {
     EXPECT_TRUE(vote->Voters().empty()) << "after as many ballots as skills, votes are refused";
 }
 
-TEST_F(AudienceTest, ANoticeGoesAfterFiveSeconds) {
+TEST_F(AudienceTest, ANoticeGoesAfterFiveSecondsAndTheNewestFewStayInView) {
     StartRun(true);
     Say("rook", "vote");
     Frames(1);
@@ -322,6 +322,15 @@ TEST_F(AudienceTest, ANoticeGoesAfterFiveSeconds) {
     EXPECT_TRUE(Noticed("rook voted!"));
     Frames(20);
     EXPECT_FALSE(Noticed("rook voted!"));
+
+    for (int i = 0; i < 8; ++i) {
+        Say("voter" + std::to_string(i), "vote");
+        Frames(1);
+    }
+    auto notices = Notices();
+    ASSERT_EQ(notices.size(), InvaderPanel::MaxNotices);
+    EXPECT_EQ(notices.front(), "voter2 voted!");
+    EXPECT_EQ(notices.back(), "voter7 voted!");
 }
 
 }  // namespace
