@@ -11,6 +11,7 @@
 #include "engine/host/App.h"
 #include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
+#include "engine/host/Settings.h"
 #include "engine/host/Synthetic.h"
 #include "engine/input/VirtualGamepad.h"
 #include "engine/net/TwitchChatClient.h"
@@ -199,6 +200,12 @@ void Runner::Execute(const Step& step) {
         _chat.Start(Arg(step, 1));  // before the boot too, so that the first run finds it
         return;
     }
+    if (c == "chat" && step.args[0] == "token") {
+        // chat token TEXT: the token the game logs in with from now on ("server" for the right one).
+        const std::string& token = Arg(step, 1);
+        Engine::Settings::Set("twitch_chat_token", {token == "server" ? ChatRoom::Token : token});
+        return;
+    }
     if (c == "restart") {
         pad.reset();
         if (_booted) Morvanthel::Shutdown();
@@ -358,6 +365,15 @@ void Runner::Chat(const Step& step) {
             throw Failure(chat ? "the game's chat did not join: " + chat->Error() : "no audience-play run");
         }
         expectNoStall("while the chat (re)connected");
+    } else if (what == "wait-refused") {
+        // chat wait-refused: until the game's client has given up a login the server refused.
+        bool refused = WaitForChat(
+            [] {
+                auto* chat = GameChat();
+                return chat && chat->GetStatus() == Engine::TwitchChatClient::Status::Refused;
+            },
+            ChatSeconds);
+        if (!refused) throw Failure("the game's chat was not refused");
     } else if (what == "flood") {
         // chat flood VIEWER COUNT: the lines go at once; the game reads them all without a
         // frame that stalls.
