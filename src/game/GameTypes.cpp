@@ -15,6 +15,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "halvo/HalvoTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
+    Halvo::RegisterHalvoTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
