@@ -1,7 +1,9 @@
 #include "account/AccountTypes.h"
 
+#include "account/highscores/DateSelecter.h"
 #include "account/highscores/HighScore.h"
 #include "account/highscores/HighscoreTable.h"
+#include "account/highscores/ScoreObject.h"
 #include "account/kestrane/AccountRecords.h"
 #include "account/kestrane/VelkariApi.h"
 #include "account/kestrane/WalletFetcher.h"
@@ -11,6 +13,8 @@ void RegisterAccountTypes() {
     TypeRegistry::Component<Kestrane::VelkariApi>("VelkariApi");
     TypeRegistry::Component<Halvo::WalletFetcher>("WalletFetcher");
     TypeRegistry::Component<Highscores::HighscoreTable>("HighscoreTable");
+    TypeRegistry::Component<Highscores::ScoreObject>("ScoreObject");
+    TypeRegistry::Component<Highscores::DateSelecter>("DateSelecter");
     TypeRegistry::Record<Kestrane::LoginData>("LoginData");
     TypeRegistry::Record<Kestrane::SignupData>("SignupData");
     TypeRegistry::Record<Kestrane::VerifyData>("VerifyData");

@@ -14,6 +14,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "game/ui/account/AccountUiTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterRunTypes();
     RegisterRunUiTypes();
+    RegisterAccountUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
 }

@@ -36,7 +36,7 @@ struct CloudSaveTest : AccountTest {
     void SetUp() override {
         AccountTest::SetUp();
         SaveSystem::ResetSaveSystem();
-        seenBefore = server.Seen().size();
+        seenBefore = server.Received().size();
         Engine::Settings::Set("game_id", {GameId});
         herb->SetIDObject(3, 12);
     }
@@ -58,15 +58,15 @@ struct CloudSaveTest : AccountTest {
     F& Set(const char* key) {
         return *static_cast<F*>(Engine::TypeRegistry::Of<GameManager>().FindField(key)->Address(manager));
     }
-    std::vector<SeenRequest> Sent(const std::string& method) {
-        std::vector<SeenRequest> found;
-        auto seen = server.Seen();
+    std::vector<ReceivedRequest> Sent(const std::string& method) {
+        std::vector<ReceivedRequest> found;
+        auto seen = server.Received();
         for (size_t i = seenBefore; i < seen.size(); ++i)
             if (auto& request = seen[i]; request.method == method && request.path != "/auth/login")
                 found.push_back(request);
         return found;
     }
-    static int PointsIn(const SeenRequest& patch) {
+    static int PointsIn(const ReceivedRequest& patch) {
         Kestrane::Savejson body;
         MorvanthelSaveData record;
         EXPECT_EQ(Engine::FromJson(patch.body, body), std::nullopt);
@@ -74,17 +74,17 @@ struct CloudSaveTest : AccountTest {
         return record._corruptionPoints;
     }
     /// Answers the slot's read with `read` and a creation with the server's copy of what came.
-    void Serve(Scripted read, Scripted create = {}) {
-        Script([read, create](const SeenRequest& request) {
-            if (request.path == "/auth/login") return Scripted{200, SessionReply()};
+    void Serve(Reply read, Reply create = {}) {
+        Script([read, create](const ReceivedRequest& request) {
+            if (request.path == "/auth/login") return Reply{200, SessionReply()};
             if (request.method == "GET" && request.path == SlotPath) return read;
             if (request.method == "POST" && request.path == SlotPath) {
                 if (create.status != 200 || !create.body.empty() || create.garbage) return create;
                 Kestrane::Savejson sent;
                 Engine::FromJson(request.body, sent);
-                return Scripted{200, Record(sent.savejson)};
+                return Reply{200, Record(sent.savejson)};
             }
-            return Scripted{200, "{}"};
+            return Reply{200, "{}"};
         });
     }
 };
@@ -92,8 +92,8 @@ struct CloudSaveTest : AccountTest {
 TEST_F(CloudSaveTest, EveryLoadOutcomeClearsTheWaitAndNeverReplacesProgressWithLess) {
     struct Case {
         const char* name;
-        Scripted read;
-        Scripted create;
+        Reply read;
+        Reply create;
         bool refused = false;      // nobody listens once signed in
         bool signOutLate = false;  // the read's reply comes after a sign-out
         bool created;              // a fresh record was asked for
@@ -129,7 +129,7 @@ TEST_F(CloudSaveTest, EveryLoadOutcomeClearsTheWaitAndNeverReplacesProgressWithL
         SetUp();
         auto& api = SignedIn();
         Serve(c.read, c.create);
-        if (c.refused) Engine::Settings::Set("account_server_url", {ScriptedServer::Refusing()});
+        if (c.refused) Engine::Settings::Set("account_server_url", {LoopbackServer::Refusing()});
         WakeManager(api);
         EXPECT_TRUE(manager->IsLoading);
         if (c.signOutLate) {
@@ -167,10 +167,10 @@ TEST_F(CloudSaveTest, EveryLoadOutcomeClearsTheWaitAndNeverReplacesProgressWithL
 
 TEST_F(CloudSaveTest, OverlappingSavesSendOneAtATimeAndEndWithTheNewest) {
     auto& api = SignedIn();
-    Script([](const SeenRequest& request) {
-        if (request.method == "GET") return Scripted{200, Record(Progress(50))};
-        if (request.method == "PATCH") return Scripted{500, "{}", true};
-        return Scripted{200, "{}"};
+    Script([](const ReceivedRequest& request) {
+        if (request.method == "GET") return Reply{200, Record(Progress(50))};
+        if (request.method == "PATCH") return Reply{500, "{}", true};
+        return Reply{200, "{}"};
     });
     WakeManager(api);
     ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
@@ -217,8 +217,8 @@ TEST_F(CloudSaveTest, SignOutDropsTheSlotSoAnotherUserNeverUploadsOverIt) {
     api.StartLogout();
     Engine::World::Get().Frame();
     EXPECT_EQ(SaveSystem::CurrentSaveSlot(), "");
-    Script([](const SeenRequest& request) {
-        return request.path == "/auth/login" ? Scripted{200, SessionReply("u2")} : Scripted{200, "{}"};
+    Script([](const ReceivedRequest& request) {
+        return request.path == "/auth/login" ? Reply{200, SessionReply("u2")} : Reply{200, "{}"};
     });
     api.StartLogin("other", "pw", false);
     ASSERT_TRUE(RunUntil([&] { return api.IsLoggedIn(); }));
