@@ -1,5 +1,7 @@
 #include "game/ui/account/AccountUI.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "account/kestrane/AccountRecords.h"
@@ -65,6 +67,7 @@ void AccountUI::Describe(Engine::Schema<AccountUI>& type) {
         .Field("_passwordMatchError", &AccountUI::_passwordMatchError)
         .Field("_accountScreen", &AccountUI::_accountScreen)
         .Field("_accountName", &AccountUI::_accountName)
+        .Field("_progressText", &AccountUI::_progressText)
         .Field("_walletArea", &AccountUI::_walletArea)
         .Field("_showSignInAtLaunch", &AccountUI::_showSignInAtLaunch)
         .Field("_onLogin", &AccountUI::_onLogin)
@@ -98,10 +101,19 @@ bool AccountUI::SignedIn() const { return _api && _api->IsLoggedIn(); }
 
 Engine::Task<void> AccountUI::DoStartUpLogin() {
     if (_api && _api->IsLoggingIn()) {
-        HidePanels();
-        Show(_loginLoadingScreen, true);
+        // The panels wake after the dialog: they are shown from the next frame on.
+        co_await Engine::NextFrame();
+        if (_loginState == LoginState::Startup) {
+            HidePanels();
+            Show(_loginLoadingScreen, true);
+        }
         while (_api && _api->IsLoggingIn()) co_await Engine::NextFrame();
         Show(_loginLoadingScreen, false);
+        // The player opened the dialog meanwhile: it stays open on what they asked for.
+        if (_loginState != LoginState::Startup) {
+            if (_loginState == LoginState::Login) StartLogin();
+            co_return;
+        }
     }
     if (SignedIn() || !_showSignInAtLaunch)
         CloseAccountScreen();
@@ -165,6 +177,23 @@ void AccountUI::PopulateAccountScreen() {
     }
     if (Engine::Object* area = _walletArea.Get(); area && _walletPageOpener)
         _walletPageOpener(*area, _api.Get());
+    Run(ShowProgress());
+}
+
+Engine::Task<void> AccountUI::ShowProgress() {
+    Engine::Label* label = _progressText.Get();
+    if (!label) co_return;
+    label->SetText(LoadingProgressText);
+    while (GameManager::Instance() && GameManager::Instance()->IsLoading) co_await Engine::NextFrame();
+    if (!(label = _progressText.Get())) co_return;
+    GameManager* manager = GameManager::Instance();
+    if (!manager) {
+        label->SetText("");
+        co_return;
+    }
+    const MorvanthelSaveData& record = manager->SaveData;
+    label->SetText(fmt::format("Corruption points: {}\nEnemies defeated: {}    Deaths: {}",
+                               record._corruptionPoints, record._enemiesDefeated, record._deaths));
 }
 
 void AccountUI::OpenAccountScreen() {
@@ -222,7 +251,11 @@ void AccountUI::Login() {
 void AccountUI::LoginComplete() {
     // The request has ended either way; a failure has shown its popup already.
     Show(_loginLoadingScreen, false);
-    if (!SignedIn()) return;
+    if (!SignedIn()) {
+        // A refused password is typed again, not edited.
+        if (Engine::TextField* field = _passInput.Get()) field->SetText("");
+        return;
+    }
     _onLogin.Raise();
     PopulateAccountScreen();
 }

@@ -74,6 +74,7 @@ public:
     static constexpr const char* SignupFailedTitle = "Signup Failed";
     static constexpr const char* VerificationFailedTitle = "Verification Failed";
     static constexpr const char* RecoveryFailedTitle = "Recovery Failed";
+    static constexpr const char* LoadingProgressText = "Loading your progress...";
 
 protected:
     void Awake() override;
@@ -81,6 +82,7 @@ protected:
 private:
     Engine::Task<void> DoStartUpLogin();
     Engine::Task<void> ShowLoginWhenSignedIn();
+    Engine::Task<void> ShowProgress();
     void ShowVerificationPanel();
     /// Hides every panel of the dialog, so that the one shown next stands alone.
     void HidePanels();
@@ -121,8 +123,9 @@ private:
     Engine::Ref<Engine::Object> _passwordError;
     Engine::Ref<Engine::Object> _passwordMatchError;
     Engine::Ref<Engine::Object> _accountScreen;
-    Engine::Ref<Engine::Label> _accountName;  ///< On the account page: who is signed in.
-    Engine::Ref<Engine::Object> _walletArea;  ///< On the account page: filled by the wallet opener.
+    Engine::Ref<Engine::Label> _accountName;   ///< On the account page: who is signed in.
+    Engine::Ref<Engine::Label> _progressText;  ///< On the account page: the loaded progress.
+    Engine::Ref<Engine::Object> _walletArea;   ///< On the account page: filled by the wallet opener.
     bool _showSignInAtLaunch = false;
     bool _isInputVerified = false;
     Engine::Ref<Kestrane::VelkariApi> _api;
