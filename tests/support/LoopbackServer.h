@@ -38,6 +38,7 @@ struct Reply {
     bool garbage = false;  ///< Answer with bytes that are no HTTP at all.
     bool hang = false;     ///< Never answer (until the server stops or the client goes).
     bool unsized = false;  ///< No Content-Length: the reply ends when the connection closes.
+    bool drop = false;     ///< Hang up without a word, as a server that went away.
 };
 
 class LoopbackServer {
@@ -84,6 +85,11 @@ public:
         std::lock_guard lock(_mutex);
         _released = true;
         _wake.notify_all();
+    }
+    /// Holds replies again from now on, until the next Release.
+    void HoldAgain() {
+        std::lock_guard lock(_mutex);
+        _released = false;
     }
     /// A base URL where nobody listens.
     static std::string Refusing() {
@@ -185,7 +191,7 @@ private:
         }
         while (reply.hang && !_stopping)
             if (Readable(connection) && recv(connection, buffer, sizeof buffer, 0) <= 0) break;
-        if (reply.hang) return finish();
+        if (reply.hang || reply.drop) return finish();
         std::string out;
         if (reply.garbage) {
             out = "\x01\x02 no protocol here\r\n\r\n";
