@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "AccountFixture.h"
 #include "engine/host/Credentials.h"
 #include "foundation/LogCapture.h"
+#include "support/TestCertificate.h"
 
 using namespace Engine;
 using Kestrane::ErrorResponse;
@@ -231,3 +234,31 @@ TEST_F(AccountTest, NoLogLineShowsAPasswordTokenCodeOrRecoveryHash) {
 }
 
 }  // namespace
+
+TEST_F(AccountTest, SignInOverTlsTrustsOnlyAKnownCertificate) {
+    TestCertificate certificate;
+    LoopbackServer secure(
+        [](const ReceivedRequest&) {
+            return Reply{200, SessionReply()};
+        },
+        certificate.certificate, certificate.key);
+    auto caFile = data / "server-ca.pem";
+    std::filesystem::create_directories(data);
+    std::ofstream(caFile) << certificate.Pem();
+    Engine::Settings::Set("account_server_url", {secure.Url()});
+    for (bool trusted : {false, true}) {
+        SCOPED_TRACE(trusted ? "trusted" : "unknown certificate");
+        Engine::Settings::Set("ca_file", {trusted ? caFile.string() : ""});
+        auto& api = NewApi();
+        std::optional<Kestrane::ErrorResponse> failure;
+        bool ended = false;
+        api.StartLogin(
+            "mira", "pw", false, [&] { ended = true; },
+            [&](const Kestrane::ErrorResponse& error) { failure = error; });
+        ASSERT_TRUE(RunUntil([&] { return ended; }));
+        EXPECT_EQ(api.IsLoggedIn(), trusted);
+        EXPECT_EQ(failure.has_value(), !trusted);
+    }
+    EXPECT_EQ(secure.Received().size(), 1u) << "nothing reaches a server whose certificate is refused";
+    Engine::Settings::Set("ca_file", {""});
+}
