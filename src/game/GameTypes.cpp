@@ -15,6 +15,7 @@
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
 #include "game/ui/account/AccountUiTypes.h"
+#include "halvo/HalvoTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
+    Halvo::RegisterHalvoTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
