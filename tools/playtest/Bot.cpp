@@ -13,6 +13,7 @@
 #include "game/actors/Enemy.h"
 #include "game/actors/Obstacle.h"
 #include "game/avatar/Player.h"
+#include "game/run/DeathPointObject.h"
 #include "game/run/RoundManager.h"
 #include "game/run/ScoreManager.h"
 #include "game/spawning/EnemySpawner.h"
@@ -32,7 +33,7 @@ constexpr float CircleShare = 0.6f;
 /// Below this share of a key's direction the bot lets the key go.
 constexpr float KeyThreshold = 0.35f;
 /// A chaser this near makes the bot stop shooting and run at full speed.
-constexpr float DangerRadius = 2.2f;
+constexpr float DangerRadius = 1.5f;
 /// Props and nests are shot only this near, and only when no chaser is in sight; a nest counts
 /// as this much farther than it is.
 constexpr float PropRadius = 9, NestPenalty = 6;
@@ -43,6 +44,10 @@ constexpr int EnemyShotLayer = 4;
 constexpr float HomeRadius = 25, HomePull = 0.8f;
 /// Orbs this near are fetched while no chaser is nearer than the safety distance.
 constexpr float OrbRadius = 10, OrbSafety = 4, OrbPull = 1.5f;
+/// A shown death marker is walked to until it is this near, and shot while no chaser is nearer
+/// than the safety distance; the aim goes to the middle of the stone.
+constexpr float MarkerRange = 6, MarkerPull = 1.2f, MarkerSafety = 3.5f;
+constexpr glm::vec2 MarkerAim{0, 0.6f};
 /// The share of an aimless walk.
 constexpr float WanderShare = 0.5f;
 
@@ -53,7 +58,8 @@ void Bot::Play(int frames, const std::function<void()>& step) {
         Morvanthel::RoundManager* run = Morvanthel::RoundManager::Instance();
         Morvanthel::Player* player = run ? run->Player() : nullptr;
         if (!player || player->IsDead) break;
-        if (_firstLevelUp < 0 && player->Level() > 1)
+        if (_frame == 0) _startLevel = player->Level();
+        if (_firstLevelUp < 0 && _startLevel == 1 && player->Level() > 1)
             if (auto* score = run->ScoreManager()) _firstLevelUp = score->TimeSurvived;
         Decide();
         step();
@@ -112,6 +118,8 @@ void Bot::Decide() {
         walk = glm::vec2(std::cos(float(_frame) * 0.01f), std::sin(float(_frame) * 0.01f)) * WanderShare;
     }
     if (glm::length(sight.away) > 1e-4f) walk += glm::normalize(sight.away);
+    if (sight.hasMarker && glm::length(sight.marker) > MarkerRange)
+        walk += glm::normalize(sight.marker) * MarkerPull;
     // With no chaser close, the bot fetches the experience lying about.
     if (sight.hasOrb && sight.nearestChaser > OrbSafety) walk += glm::normalize(sight.orb) * OrbPull;
     // Far from the start the bot turns home, where the props and the nests it knows are.
@@ -146,7 +154,7 @@ Bot::Sight Bot::Look(glm::vec2 self) const {
         if (!object.ActiveInHierarchy()) return;
         glm::vec2 offset = glm::vec2(object.Position()) - self;
         float distance = glm::length(offset);
-        if (distance > AimRadius) return;
+        if (distance > AimRadius && !object.GetComponent<Morvanthel::DeathPointObject>()) return;
         float score = distance;
         if (auto* enemy = object.GetComponent<Morvanthel::Enemy>()) {
             if (enemy->IsDead()) return;
@@ -157,6 +165,15 @@ Bot::Sight Bot::Look(glm::vec2 self) const {
             if (distance < chaserDistance) {
                 chaserDistance = distance;
                 chaser = offset;
+            }
+            return;
+        }
+        if (auto* marker = object.GetComponent<Morvanthel::DeathPointObject>()) {
+            // The stone of an earlier death holds its points: the bot breaks it when it shows.
+            if (marker->DeathPointPlaced() &&
+                marker->Damage() < Morvanthel::DeathPointObject::HitsToShatter) {
+                sight.marker = offset + MarkerAim;
+                sight.hasMarker = true;
             }
             return;
         }
@@ -185,6 +202,10 @@ Bot::Sight Bot::Look(glm::vec2 self) const {
     });
     sight.hasTarget = sight.chasers > 0 || hasProp;
     sight.target = self + (sight.chasers > 0 ? chaser : prop);
+    if (sight.hasMarker && glm::length(sight.marker) < AimRadius && chaserDistance > MarkerSafety) {
+        sight.hasTarget = true;
+        sight.target = self + sight.marker;
+    }
     return sight;
 }
 

@@ -26,6 +26,8 @@ private:
         float nearestChaser = 1e9f;
         bool hasTarget = false;
         glm::vec2 target{0};  ///< World point to shoot at.
+        bool hasMarker = false;
+        glm::vec2 marker{0};  ///< Offset to a shown death marker.
         bool hasOrb = false;
         glm::vec2 orb{0};  ///< Offset to the nearest experience orb.
     };
@@ -40,6 +42,7 @@ private:
     int _frame = 0;
     int _cardDelay = 0;
     bool _confirming = false;  ///< The confirming key is down.
+    int _startLevel = 1;
     float _firstLevelUp = -1;  ///< Run clock at the first level-up seen, or -1.
 };
 
