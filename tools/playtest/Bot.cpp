@@ -53,8 +53,9 @@ constexpr float WanderShare = 0.5f;
 
 }  // namespace
 
-void Bot::Play(int frames, const std::function<void()>& step) {
+void Bot::Play(int frames, const std::function<void()>& step, const std::function<bool()>& stop) {
     for (_frame = 0; _frame < frames; ++_frame) {
+        if (stop && stop()) break;
         Morvanthel::RoundManager* run = Morvanthel::RoundManager::Instance();
         Morvanthel::Player* player = run ? run->Player() : nullptr;
         if (!player || player->IsDead) break;

@@ -14,8 +14,9 @@ namespace Playtest {
 class Bot {
 public:
     /// Plays `frames` frames, stepping the program with `step`; stops early when the avatar is
-    /// gone or has fallen. Releases every input it holds at the end.
-    void Play(int frames, const std::function<void()>& step);
+    /// gone or has fallen, or when `stop` (if given) holds. Releases every input it holds at the
+    /// end.
+    void Play(int frames, const std::function<void()>& step, const std::function<bool()>& stop = {});
 
 private:
     /// What the bot sees around it.
