@@ -254,7 +254,8 @@ void Runner::Execute(const Step& step) {
         Bot bot;
         std::function<bool()> stop;
         if (step.args.size() > 1) stop = [text = step.args[1]] { return TextShown(text); };
-        bot.Play(Number(step, 0, 10) * 60, [] { Engine::App::Get().Step(false); }, stop);
+        bot.Play(
+            Number(step, 0, 10) * 60, [] { Engine::App::Get().Step(false); }, stop);
     } else if (c == "screenshot") {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();
