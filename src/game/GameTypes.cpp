@@ -6,13 +6,16 @@
 #include "foundation/FoundationTypes.h"
 #include "game/actors/ActorTypes.h"
 #include "game/avatar/AvatarTypes.h"
+#include "game/crafting/CraftingTypes.h"
 #include "game/dialogue/DialogueTypes.h"
+#include "game/hub/HubTypes.h"
 #include "game/journal/JournalTypes.h"
 #include "game/run/RunTypes.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
+#include "game/skins/SkinTypes.h"
 #include "game/ui/RunUiTypes.h"
 #include "nft/NftTypes.h"
 
@@ -32,6 +35,9 @@ void RegisterGameTypes() {
     RegisterRunUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
+    Halvo::Construct::RegisterCraftingTypes();
+    Skins::RegisterSkinTypes();
+    RegisterHubTypes();
 }
 
 void RegisterAllTypes() {
