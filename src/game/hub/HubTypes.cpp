@@ -2,7 +2,9 @@
 
 #include "engine/data/Schema.h"
 #include "game/hub/FeedbackScreen.h"
+#include "game/hub/HubAccountPanel.h"
 #include "game/hub/HubCamera.h"
+#include "game/hub/VillagerGift.h"
 #include "game/hub/HubLeaderboard.h"
 #include "game/hub/HubParallax.h"
 #include "game/hub/HubPointOfInterest.h"
@@ -24,6 +26,8 @@ void RegisterHubTypes() {
     TypeRegistry::Component<HasWalletCheck>("HasWalletCheck");
     TypeRegistry::Component<PanelOpener>("PanelOpener");
     TypeRegistry::Component<HubLeaderboard>("HubLeaderboard");
+    TypeRegistry::Component<HubAccountPanel>("HubAccountPanel");
+    TypeRegistry::Component<VillagerGift>("VillagerGift");
 }
 
 }  // namespace Morvanthel

@@ -24,6 +24,7 @@
 #include "game/hub/HubCamera.h"
 #include "game/hub/HubLeaderboard.h"
 #include "game/hub/OptionsScreen.h"
+#include "game/hub/VillagerGift.h"
 #include "game/inventory/InventoryMenu.h"
 #include "game/session/GameManager.h"
 #include "game/session/InputHandler.h"
@@ -114,13 +115,27 @@ void MenuMovement::OnDisable() {
 }
 
 void MenuMovement::Update() {
+    ShowAccount();
     if (!_inMenu && !_isInPoi) return Walk();
     const int kind = EnteredKind();
     if ((_inMenu || kind == int(Kind::Tavern) || kind == int(Kind::Skins)) && _moveTimer > 0)
         _moveTimer -= Engine::Time::DeltaTime();
 }
 
+void MenuMovement::ShowAccount() {
+    GameManager* manager = GameManager::Instance();
+    const int points = manager ? manager->SaveData._corruptionPoints : 0;
+    if (points != _shownPoints) SetCorruptionPoints();
+    Kestrane::VelkariApi* api = manager ? manager->Api() : nullptr;
+    const std::string user = api && api->IsLoggedIn() ? api->AccountData()->user.userName : std::string();
+    if (user == _shownUser) return;
+    _shownUser = user;
+    if (Engine::Label* login = _loginText.Get(); login && !user.empty()) login->SetText(user);
+}
+
 void MenuMovement::Walk() {
+    if (Engine::Object* panels = _menuCanvas.Get())
+        if (Engine::EventSystem::FocusedCanvas() != panels->GetComponent<Engine::Canvas>()) ReleaseMenuFocus();
     InputHandler* input = _input.Get();
     const glm::vec2 m = input ? input->Movement() : glm::vec2(0);
     if (Engine::Rigidbody2D* body = _rigid.Get()) body->SetVelocity({m.x * WalkSpeed, 0});
@@ -206,6 +221,7 @@ void MenuMovement::Enter(HubPointOfInterest& point) {
         case Kind::Character:
             if (auto* target = point.GetComponent<DialogueTarget>()) {
                 target->StartDialogue();
+                if (auto* gift = point.GetComponent<VillagerGift>(); gift && gift->Give(*target)) SetCorruptionPoints();
                 if (DialogueMenuBase* box = _dialogueMenu.Get())
                     box->StartDialogue(target->Title(), target->CurrentDialouge(), target->Portrait());
             }
@@ -352,8 +368,8 @@ void MenuMovement::OpenOptions() {
 
 void MenuMovement::SetCorruptionPoints() {
     GameManager* manager = GameManager::Instance();
-    if (Engine::Label* label = _corruptionPoints.Get())
-        label->SetText(std::to_string(manager ? manager->SaveData._corruptionPoints : 0));
+    _shownPoints = manager ? manager->SaveData._corruptionPoints : 0;
+    if (Engine::Label* label = _corruptionPoints.Get()) label->SetText(std::to_string(_shownPoints));
 }
 
 void MenuMovement::SetupTavern() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -88,6 +89,8 @@ protected:
 
 private:
     void Walk();
+    /// Keeps the purse and the signed-in name in step with the session.
+    void ShowAccount();
     void SetWalking(bool on);
     void Enter(HubPointOfInterest& point);
     void HidePanel(Kind kind);
@@ -136,6 +139,8 @@ private:
     bool _isLoading = false;
     float _moveTimer = 0;
     bool _isSettingSkin = false;
+    int _shownPoints = 0;
+    std::string _shownUser;
 };
 
 }  // namespace Morvanthel
