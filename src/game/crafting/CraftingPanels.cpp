@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -98,8 +101,12 @@ void RequirementList::Describe(Engine::Schema<RequirementList>& type) {
     type.Field("_slots", &RequirementList::_slots);
 }
 
-void RequirementList::SetRequirements(const std::vector<Inventory::InventorySlot>& required,
+void RequirementList::SetRequirements(const std::vector<Inventory::InventorySlot>& all,
                                       const Inventory::Inventory* inventory) {
+    // A stack without an item asks for nothing and takes no cell.
+    std::vector<Inventory::InventorySlot> required;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(required),
+                 [](const auto& slot) { return slot.Item(); });
     for (size_t i = 0; i < _slots.size(); ++i) {
         RequirementSlot* cell = _slots[i].Get();
         if (!cell) continue;

@@ -1,5 +1,7 @@
 #include "game/crafting/RecipeSelectMenu.h"
 
+#include <algorithm>
+
 #include "engine/host/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
@@ -13,6 +15,15 @@ namespace {
 /// outer pair of the seven-cell carousel.
 constexpr int CellOffsets[] = {-2, -1, 0, 1, 2, -3, 3};
 constexpr int CentreCell = 2;
+
+/// Whether every required stack that names an item is held; a stack without an item asks for
+/// nothing.
+bool HoldsAll(const Halvo::Inventory::Inventory* inventory,
+              const std::vector<Halvo::Inventory::InventorySlot>& slots) {
+    if (!inventory) return false;
+    return std::all_of(slots.begin(), slots.end(),
+                       [&](const auto& slot) { return !slot.Item() || inventory->CheckAvailability(slot); });
+}
 
 int Corruption() {
     Morvanthel::GameManager* manager = Morvanthel::GameManager::Instance();
@@ -85,7 +96,7 @@ void RecipeSelectMenu::Refresh() {
     const Recipe* recipe = RecipeAt(c);
     const Inventory::Inventory* inventory = _inventory.Get();
     _canUseRecipe = recipe && CheckRecipeAvailability(recipe->_requiredRecipe);
-    _canUse = recipe && inventory && inventory->CheckAvailability(&recipe->_result._requiredItemSlots);
+    _canUse = recipe && HoldsAll(inventory, recipe->_result._requiredItemSlots);
     _canAfford = recipe && Corruption() >= recipe->_result._price;
 
     if (CentreCell < static_cast<int>(_recipeSlots.size()))
@@ -138,9 +149,7 @@ bool RecipeSelectMenu::CheckRecipeAvailability(
 }
 
 bool RecipeSelectMenu::CheckUse(const Recipe* recipe) const {
-    const Inventory::Inventory* inventory = _inventory.Get();
-    if (!recipe || !inventory || !inventory->CheckAvailability(&recipe->_result._requiredItemSlots))
-        return false;
+    if (!recipe || !HoldsAll(_inventory.Get(), recipe->_result._requiredItemSlots)) return false;
     return CheckRecipeAvailability(recipe->_requiredRecipe);
 }
 

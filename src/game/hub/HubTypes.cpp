@@ -4,12 +4,12 @@
 #include "game/hub/FeedbackScreen.h"
 #include "game/hub/HubAccountPanel.h"
 #include "game/hub/HubCamera.h"
-#include "game/hub/VillagerGift.h"
 #include "game/hub/HubLeaderboard.h"
 #include "game/hub/HubParallax.h"
 #include "game/hub/HubPointOfInterest.h"
 #include "game/hub/MenuMovement.h"
 #include "game/hub/OptionsScreen.h"
+#include "game/hub/VillagerGift.h"
 
 namespace Morvanthel {
 

@@ -135,7 +135,8 @@ void MenuMovement::ShowAccount() {
 
 void MenuMovement::Walk() {
     if (Engine::Object* panels = _menuCanvas.Get())
-        if (Engine::EventSystem::FocusedCanvas() != panels->GetComponent<Engine::Canvas>()) ReleaseMenuFocus();
+        if (Engine::EventSystem::FocusedCanvas() != panels->GetComponent<Engine::Canvas>())
+            ReleaseMenuFocus();
     InputHandler* input = _input.Get();
     const glm::vec2 m = input ? input->Movement() : glm::vec2(0);
     if (Engine::Rigidbody2D* body = _rigid.Get()) body->SetVelocity({m.x * WalkSpeed, 0});
@@ -221,7 +222,8 @@ void MenuMovement::Enter(HubPointOfInterest& point) {
         case Kind::Character:
             if (auto* target = point.GetComponent<DialogueTarget>()) {
                 target->StartDialogue();
-                if (auto* gift = point.GetComponent<VillagerGift>(); gift && gift->Give(*target)) SetCorruptionPoints();
+                if (auto* gift = point.GetComponent<VillagerGift>(); gift && gift->Give(*target))
+                    SetCorruptionPoints();
                 if (DialogueMenuBase* box = _dialogueMenu.Get())
                     box->StartDialogue(target->Title(), target->CurrentDialouge(), target->Portrait());
             }
