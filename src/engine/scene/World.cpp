@@ -417,7 +417,12 @@ void World::ApplySceneChange() {
 
 void World::Frame() {
     Time::Advance();
-    for (auto& hook : _phases.input) Guarded(nullptr, hook);
+    // A hook may add another (the first web request started by an input handler does): run
+    // copies by index, so that the list may grow underneath.
+    for (size_t i = 0; i < _phases.input.size(); ++i) {
+        auto hook = _phases.input[i];
+        Guarded(nullptr, hook);
+    }
     RunPendingStarts();
     _physicsTime += Time::DeltaTime();
     // One step per 1/60 s of scaled time: none at scale 0, several above 1 (at most
