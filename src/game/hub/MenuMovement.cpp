@@ -116,6 +116,11 @@ void MenuMovement::OnDisable() {
 
 void MenuMovement::Update() {
     ShowAccount();
+    // The prompt offers the point only while walking; a panel stands in its place inside.
+    if (Engine::Object* prompt = _goBtn.Get()) {
+        const bool offered = _currentPoi && !_isInPoi && !_inMenu;
+        if (prompt->ActiveSelf() != offered) prompt->SetActive(offered);
+    }
     if (!_inMenu && !_isInPoi) return Walk();
     const int kind = EnteredKind();
     if ((_inMenu || kind == int(Kind::Tavern) || kind == int(Kind::Skins)) && _moveTimer > 0)
