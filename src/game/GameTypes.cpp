@@ -5,6 +5,7 @@
 #include "engine/data/Schema.h"
 #include "foundation/FoundationTypes.h"
 #include "game/actors/ActorTypes.h"
+#include "game/audience/AudienceTypes.h"
 #include "game/avatar/AvatarTypes.h"
 #include "game/crafting/CraftingTypes.h"
 #include "game/dialogue/DialogueTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
     RegisterRunUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
+    RegisterAudienceTypes();
     Halvo::Construct::RegisterCraftingTypes();
     Skins::RegisterSkinTypes();
     RegisterHubTypes();
