@@ -41,7 +41,9 @@ void Level::Describe(Engine::Schema<Level>& type) {
         .Operation("GatherLevelObjects", &Level::GatherLevelObjects);
 }
 
-void Level::Awake() {
+void Level::GatherMissing() {
+    if (_gathered) return;
+    _gathered = true;
     if (_pickups.empty()) GatherPickups();
     if (_actors.empty()) GatherActors();
     if (_levelObjects.empty()) GatherLevelObjects();
@@ -52,6 +54,7 @@ void Level::GatherActors() { Gather(GetObject(), _actors); }
 void Level::GatherLevelObjects() { Gather(GetObject(), _levelObjects); }
 
 void Level::RespawnLevel(LevelLoader& loader) {
+    GatherMissing();
     // Pickups removed since the level began stay removed.
     for (auto& pickup : _pickups)
         if (Pickup* alive = pickup.Get(); alive && !alive->GetObject().IsDestroyed()) alive->Respawn();

@@ -40,7 +40,7 @@ public:
 
 /// The root of a level's template: its pickups, actor spawners, resettable props, player starts
 /// and the height below which actors die. A list left empty is gathered from the level's
-/// active objects when it wakes.
+/// active objects at the first reset.
 class Level : public Engine::Component {
 public:
     static void Describe(Engine::Schema<Level>& type);
@@ -56,15 +56,16 @@ public:
     const std::vector<Engine::Ref<Pickup>>& Pickups() const { return _pickups; }
     const std::vector<Engine::Ref<HalvoActorSpawner>>& Actors() const { return _actors; }
 
-protected:
-    void Awake() override;
-
 private:
+    /// Fills the lists that the designer left empty, once.
+    void GatherMissing();
+
     std::vector<Engine::Ref<Pickup>> _pickups;
     std::vector<Engine::Ref<HalvoActorSpawner>> _actors;
     std::vector<Engine::Ref<LevelObject>> _levelObjects;
     std::vector<Engine::Ref<Engine::Object>> _playerSpawns;
     int _killHeight = 0;
+    bool _gathered = false;
 };
 
 }  // namespace Halvo

@@ -69,3 +69,20 @@ void ParallaxLayer::UpdateParallax() {
 }
 
 }  // namespace Halvo
+
+namespace Halvo {
+
+void ParallaxLayerData::Describe(Engine::Schema<ParallaxLayerData>& type) {
+    type.Field("_sprite", &ParallaxLayerData::_sprite)
+        .Field("_color", &ParallaxLayerData::_color)
+        .Field("_zDistance", &ParallaxLayerData::_zDistance)
+        .Field("_tiling", &ParallaxLayerData::_tiling)
+        .Field("_offset", &ParallaxLayerData::_offset)
+        .Field("_sortOrder", &ParallaxLayerData::_sortOrder)
+        .Field("_lockYAxis", &ParallaxLayerData::_lockYAxis)
+        .Field("_lockXAxis", &ParallaxLayerData::_lockXAxis)
+        .Field("_isAnimated", &ParallaxLayerData::_isAnimated)
+        .Field("_animator", &ParallaxLayerData::_animator);
+}
+
+}  // namespace Halvo

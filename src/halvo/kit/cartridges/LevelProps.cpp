@@ -14,13 +14,18 @@ void BumpBlock::Describe(Engine::Schema<BumpBlock>& type) {
         .Field("_usedSprite", &BumpBlock::_usedSprite)
         .Field("_bumpSfx", &BumpBlock::_bumpSfx)
         .Field("_reusable", &BumpBlock::_reusable)
+        .Field("_byTouch", &BumpBlock::_byTouch)
         .Operation("Bump", &BumpBlock::Bump);
 }
 
 void BumpBlock::Bump() {
     if (_used) return;
     if (Engine::AudioSource* sfx = _bumpSfx.Get()) sfx->Play();
-    if (ItemSpawner* spawner = _spawner.Get()) spawner->SpawnItem();
+    ItemSpawner* spawner = _spawner.Get();
+    if (auto* recharging = dynamic_cast<RegenerativeItemSpawner*>(spawner))
+        recharging->GetItem();
+    else if (spawner)
+        spawner->SpawnItem();
     if (_reusable) return;
     _used = true;
     if (Engine::SpriteRenderer* renderer = _renderer.Get()) renderer->SetSprite(_usedSprite);

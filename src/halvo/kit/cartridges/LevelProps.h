@@ -15,7 +15,8 @@ namespace Halvo {
 
 class ItemSpawner;
 
-/// A block that throws out an item when knocked from below, once, until the level resets.
+/// A block that throws out an item when knocked from below, once until the level resets; a
+/// recharging spawner gives its item whenever it is ready.
 class BumpBlock : public LevelObject {
 public:
     static void Describe(Engine::Schema<BumpBlock>& type);
@@ -23,6 +24,8 @@ public:
     void Bump();
     void Reset() override;
     bool Used() const { return _used; }
+    /// Opened by walking into it rather than by a knock from below.
+    bool ByTouch() const { return _byTouch; }
 
 private:
     Engine::Ref<ItemSpawner> _spawner;
@@ -31,6 +34,7 @@ private:
     std::shared_ptr<Engine::Sprite> _usedSprite;
     Engine::Ref<Engine::AudioSource> _bumpSfx;
     bool _reusable = false;  ///< Throws again at every knock.
+    bool _byTouch = false;
     bool _used = false;
 };
 

@@ -38,6 +38,8 @@ RunnerGame* Runner::Game() const { return GetObject().GetComponentInParent<Runne
 
 void Runner::Initialize(LevelLoader& loader, std::shared_ptr<HalvoActorData> data) {
     HalvoActor::Initialize(loader, std::move(data));
+    // A hero kept from the last level walks again; the goal had stopped it.
+    SetIgnoreMovement(false);
     if (PlatformMovement* movement = _movement.Get()) {
         movement->Initialize();
         movement->ResetController();
@@ -105,6 +107,10 @@ void Runner::OnCollisionEnter2D(const Engine::Collision2D& collision) {
 
 void Runner::Touch(Engine::Object& other) {
     if (IsDead() || IsPaused()) return;
+    if (BumpBlock* block = other.GetComponent<BumpBlock>()) {
+        if (block->ByTouch()) block->Bump();
+        return;
+    }
     if (Pickup* pickup = other.GetComponent<Pickup>()) {
         if (pickup->Taken()) return;
         pickup->TakePickup();
