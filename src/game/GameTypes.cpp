@@ -14,6 +14,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "halvo/HalvoTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
+    RegisterHalvoTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
