@@ -14,6 +14,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "halvo/HalvoTypes.h"
 #include "halvo/kit/KitTypes.h"
 #include "nft/NftTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
+    RegisterHalvoTypes();
     Halvo::RegisterKitTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
