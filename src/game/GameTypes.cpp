@@ -15,6 +15,7 @@
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
 #include "halvo/HalvoTypes.h"
+#include "halvo/kit/KitTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
     RegisterHalvoTypes();
+    Halvo::RegisterKitTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
