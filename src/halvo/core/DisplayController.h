@@ -4,12 +4,13 @@
 #include "engine/render/Vignette.h"
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
+#include "halvo/kit/PostProcessProfile.h"
 
 namespace Halvo {
 
 /// Holds what a cartridge game draws with: the game camera (whose picture is the console's
 /// screen: it draws into a target texture of `_targetSize` made when the display wakes), the
-/// interface camera and the post-processing volume with its default profile.
+/// interface camera, and the screen effect with the profile it falls back to.
 class DisplayController : public Engine::Component {
 public:
     static void Describe(Engine::Schema<DisplayController>& type) {
@@ -23,7 +24,7 @@ public:
     Engine::Camera* Camera() const { return _camera.Get(); }
     Engine::Camera* UiCamera() const { return _uiCamera.Get(); }
     Engine::Vignette* Volume() const { return _volume.Get(); }
-    Engine::Vignette* DefaultVolume() const { return _defaultVolume.Get(); }
+    const std::shared_ptr<PostProcessProfile>& DefaultVolume() const { return _defaultVolume; }
 
     /// The picture the game camera draws, shown on the console's screen.
     std::shared_ptr<Engine::Texture> ScreenTexture() const {
@@ -39,7 +40,7 @@ private:
     Engine::Ref<Engine::Camera> _camera;
     Engine::Ref<Engine::Camera> _uiCamera;
     Engine::Ref<Engine::Vignette> _volume;
-    Engine::Ref<Engine::Vignette> _defaultVolume;
+    std::shared_ptr<PostProcessProfile> _defaultVolume;
     glm::ivec2 _targetSize{640, 480};
 };
 

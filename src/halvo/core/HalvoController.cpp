@@ -63,11 +63,30 @@ void HalvoController::Awake() {
         return;
     }
     Instance = Engine::Ref<HalvoController>(this);
+    KitConsole::SetCurrent(*this);
     Initialise();
 }
 
 void HalvoController::OnDestroy() {
-    if (Instance.Get() == this) Instance = {};
+    if (Instance.Get() != this) return;
+    Instance = {};
+    KitConsole::ClearCurrent();
+}
+
+Engine::Event<bool>& HalvoController::JumpInput() { return _input ? _input->OnJump() : _noInput; }
+Engine::Event<bool>& HalvoController::RunInput() { return _input ? _input->OnRun() : _noInput; }
+glm::vec2 HalvoController::Movement() const { return _input ? _input->Movement() : glm::vec2(0); }
+void HalvoController::Rumble(float seconds, float intensity) { InputController::Rumble(seconds, intensity); }
+Engine::Camera* HalvoController::GameCamera() const { return _display ? _display->Camera() : nullptr; }
+Engine::Vignette* HalvoController::ScreenEffect() const { return _display ? _display->Volume() : nullptr; }
+
+std::shared_ptr<PostProcessProfile> HalvoController::DefaultProfile() const {
+    return _display ? _display->DefaultVolume() : nullptr;
+}
+
+std::string HalvoController::CartridgeVersion() const {
+    auto current = CurrentlyLoadedCartridge();
+    return current ? current->_version : std::string();
 }
 
 void HalvoController::Initialise() {

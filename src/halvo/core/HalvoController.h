@@ -7,6 +7,7 @@
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "foundation/versions/VersionData.h"
+#include "halvo/kit/KitConsole.h"
 
 namespace Engine {
 class PerspectiveCamera;
@@ -28,8 +29,9 @@ class WalletFetcher;
 /// The handheld's shell: the one instance boots the console in a fixed order, owns the pieces it
 /// creates, decides when the home menu opens and when it may close, applies the visual settings
 /// to the camera and the console, and links wallets. Everything else of the shell and of the
-/// cartridge kit reaches it through `Instance`.
-class HalvoController : public Engine::Component {
+/// cartridge kit reaches it through `Instance`, the kit's games through the console interface it
+/// registers.
+class HalvoController : public Engine::Component, public KitConsole {
 public:
     static void Describe(Engine::Schema<HalvoController>& type);
 
@@ -46,7 +48,6 @@ public:
     static constexpr glm::vec3 CartridgeSelectPosition{0, -8, -20};
     static constexpr glm::vec3 FaceplateSelectPosition{0, 0, -20};
 
-    bool HomeMenuOpen() const { return _homeMenuOpen; }
     DisplayController* Display() const;
     InputController* Input() const;
     CartridgeController* Cartridge() const;
@@ -69,6 +70,17 @@ public:
     void GetWallet(NFT::Chain chain, int walletProvider);
     void SetWallet(NFT::Chain chain, const std::string& address);
 
+    // What a cartridge game asks of the console.
+    bool HomeMenuOpen() const override { return _homeMenuOpen; }
+    Engine::Event<bool>& JumpInput() override;
+    Engine::Event<bool>& RunInput() override;
+    glm::vec2 Movement() const override;
+    void Rumble(float seconds, float intensity) override;
+    Engine::Camera* GameCamera() const override;
+    Engine::Vignette* ScreenEffect() const override;
+    std::shared_ptr<PostProcessProfile> DefaultProfile() const override;
+    std::string CartridgeVersion() const override;
+
 private:
     void Awake() override;
     void Start() override;
@@ -90,6 +102,7 @@ private:
     std::vector<std::shared_ptr<Versioning::VersionData>> _versions;
 
     bool _homeMenuOpen = false;
+    Engine::Event<bool> _noInput;  ///< Answers for the hub before it exists.
     bool _initialised = false;
     std::vector<std::shared_ptr<Halvo::Cartridge>> _filtered;
     Engine::Ref<DisplayController> _display;

@@ -128,6 +128,7 @@ bool AccountWallet::Loading() const {
 
 void AccountWallet::Back(bool started) {
     if (!started || !GetObject().ActiveInHierarchy()) return;
+    if (Engine::EventSystem::Editing()) return;  // Typing (a capital's shift) is not back.
     if (auto* home = ShellHome()) home->PlayBack();
     if (Loading()) {
         Show(_walletLoadingScreen, false);

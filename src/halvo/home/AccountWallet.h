@@ -16,7 +16,7 @@ class AccountWallet : public Engine::Component {
 public:
     static void Describe(Engine::Schema<AccountWallet>& type);
     /// The page's object template, for hosts that open it on their own canvas.
-    static constexpr const char* TemplateKey = "halvo/WalletPage";
+    static constexpr const char* TemplateKey = "halvo/wallet_page";
 
     /// Makes the page under an interface object of the game and opens it; closing destroys it.
     static AccountWallet* OpenIn(Engine::Object& parent);

@@ -3,6 +3,7 @@
 #include "engine/data/Content.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "halvo/core/Cartridge.h"
@@ -88,6 +89,7 @@ void Carousel::Confirm(bool started) {
 
 void Carousel::DoClose(bool started) {
     if (!started || Engine::Time::FrameCount() == _openedFrame) return;
+    if (Engine::EventSystem::Editing()) return;  // Typing (a capital's shift) is not back.
     if (auto* home = Home()) home->PlayBack();
     Close();
 }

@@ -2,6 +2,7 @@
 
 #include "account/kestrane/VelkariApi.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/saving/SaveManager.h"
 #include "halvo/core/HalvoController.h"
 #include "halvo/core/InputController.h"
@@ -126,6 +127,7 @@ void HomeAccountScreen::WalletReceived() {
 
 void HomeAccountScreen::DoClose(bool started) {
     if (!started || !GetObject().ActiveInHierarchy()) return;
+    if (Engine::EventSystem::Editing()) return;  // Typing (a capital's shift) is not back.
     if (Open(_accountWallet)) {
         _accountWallet->Back(true);
         return;

@@ -5,6 +5,7 @@
 #include "engine/host/Preferences.h"
 #include "engine/host/Settings.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/addressables/AudioMaster.h"
 #include "halvo/core/HalvoController.h"
 #include "halvo/core/InputController.h"
@@ -183,6 +184,7 @@ void HomeSettingsScreen::OpenX() { Engine::App::OpenUrl(Engine::Settings::Get("s
 
 void HomeSettingsScreen::DoClose(bool started) {
     if (!started || !GetObject().ActiveInHierarchy()) return;
+    if (Engine::EventSystem::Editing()) return;  // Typing (a capital's shift) is not back.
     if (auto* home = _homeScreen.Get()) home->PlayBack();
     for (auto [page, close] : {std::pair{&_audioScreen, &HomeSettingsScreen::OpenAudio},
                                std::pair{&_visualsScreen, &HomeSettingsScreen::OpenVisuals},
