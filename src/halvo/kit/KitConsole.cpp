@@ -36,16 +36,9 @@ public:
         DisplayController* display = Shell() ? Shell()->Display() : nullptr;
         return display ? display->Volume() : nullptr;
     }
-    /// The display's default look, taken from its default screen effect.
     std::shared_ptr<PostProcessProfile> DefaultProfile() const override {
         DisplayController* display = Shell() ? Shell()->Display() : nullptr;
-        Engine::Vignette* fallback = display ? display->DefaultVolume() : nullptr;
-        if (!fallback) return nullptr;
-        auto profile = std::make_shared<PostProcessProfile>();
-        profile->_vignetteIntensity = fallback->Intensity();
-        profile->_vignetteSmoothness = fallback->Smoothness();
-        profile->_vignetteColor = fallback->GetColor();
-        return profile;
+        return display ? display->DefaultVolume() : nullptr;
     }
     std::string CartridgeVersion() const override {
         auto cartridge = Shell() ? Shell()->CurrentlyLoadedCartridge() : nullptr;
