@@ -15,7 +15,6 @@
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
 #include "halvo/HalvoTypes.h"
-#include "halvo/kit/KitTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -24,8 +23,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
-    RegisterHalvoTypes();
-    Halvo::RegisterKitTypes();
+    Halvo::RegisterHalvoTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();

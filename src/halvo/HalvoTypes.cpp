@@ -19,6 +19,10 @@
 #include "halvo/home/HomeAccountScreen.h"
 #include "halvo/home/HomeController.h"
 #include "halvo/home/HomeSettingsScreen.h"
+#include "halvo/items/Pickup.h"
+#include "halvo/kit/KitTypes.h"
+
+namespace Halvo {
 
 void RegisterHalvoTypes() {
     using Engine::TypeRegistry;
@@ -53,4 +57,8 @@ void RegisterHalvoTypes() {
     TypeRegistry::Component<DebugTool::ConsoleController>("DebugTool::ConsoleController");
     TypeRegistry::Component<DebugTool::Analyzer>("Analyzer");
     TypeRegistry::Component<DebugTool::DebuggerWindow>("DebuggerWindow");
+    TypeRegistry::Component<Pickup>("Pickup");
+    RegisterKitTypes();
 }
+
+}  // namespace Halvo

@@ -1,4 +1,8 @@
 #pragma once
 
-/// Registers the handheld shell's types (console, home menu, faceplates, debug tool).
+namespace Halvo {
+
+/// Registers the component and asset types of the handheld and its cartridge kit.
 void RegisterHalvoTypes();
+
+}  // namespace Halvo

@@ -4,7 +4,7 @@
 #include "halvo/kit/HalvoActorSpawner.h"
 #include "halvo/kit/LevelLoader.h"
 #include "halvo/kit/ParallaxLayerData.h"
-#include "halvo/kit/Pickup.h"
+#include "halvo/items/Pickup.h"
 
 namespace Halvo {
 namespace {

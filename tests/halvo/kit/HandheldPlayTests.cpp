@@ -24,8 +24,7 @@ struct HandheldFixture : ::testing::Test {
         Engine::RegisterEngineTypes();
         RegisterFoundationTypes();
         RegisterAccountTypes();
-        RegisterHalvoTypes();
-        Halvo::RegisterKitTypes();
+        Halvo::RegisterHalvoTypes();
         Engine::World::Shutdown();
         Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
         Engine::Layers::LoadFromContent();
