@@ -24,7 +24,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
-    RegisterHalvoTypes();
+    Halvo::RegisterHalvoTypes();
     Halvo::RegisterKitTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");

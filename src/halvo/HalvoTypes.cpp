@@ -20,7 +20,7 @@
 #include "halvo/home/HomeController.h"
 #include "halvo/home/HomeSettingsScreen.h"
 
-void RegisterHalvoTypes() {
+void Halvo::RegisterHalvoTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Asset<Halvo::Cartridge>("Cartridge");
     TypeRegistry::Record<Halvo::FaceplateFields>("FaceplateFields");

@@ -40,7 +40,7 @@ struct ShellFixture : ::testing::Test {
             Engine::RegisterEngineTypes();
             RegisterFoundationTypes();
             RegisterAccountTypes();
-            RegisterHalvoTypes();
+            Halvo::RegisterHalvoTypes();
             Halvo::RegisterKitTypes();
             registered = true;
         }
