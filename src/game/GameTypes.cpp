@@ -14,6 +14,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "game/ui/account/AccountUiTypes.h"
 #include "halvo/HalvoTypes.h"
 #include "halvo/kit/KitTypes.h"
 #include "nft/NftTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterRunTypes();
     RegisterRunUiTypes();
+    RegisterAccountUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
 }
