@@ -14,7 +14,9 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "game/ui/account/AccountUiTypes.h"
 #include "halvo/HalvoTypes.h"
+#include "halvo/kit/KitTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -24,6 +26,7 @@ void RegisterGameTypes() {
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
     Halvo::RegisterHalvoTypes();
+    Halvo::RegisterKitTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
@@ -32,6 +35,7 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterRunTypes();
     RegisterRunUiTypes();
+    RegisterAccountUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
 }

@@ -19,12 +19,8 @@
 #include "halvo/home/HomeAccountScreen.h"
 #include "halvo/home/HomeController.h"
 #include "halvo/home/HomeSettingsScreen.h"
-#include "halvo/items/Pickup.h"
-#include "halvo/kit/KitTypes.h"
 
-namespace Halvo {
-
-void RegisterHalvoTypes() {
+void Halvo::RegisterHalvoTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Asset<Halvo::Cartridge>("Cartridge");
     TypeRegistry::Record<Halvo::FaceplateFields>("FaceplateFields");
@@ -57,8 +53,4 @@ void RegisterHalvoTypes() {
     TypeRegistry::Component<DebugTool::ConsoleController>("DebugTool::ConsoleController");
     TypeRegistry::Component<DebugTool::Analyzer>("Analyzer");
     TypeRegistry::Component<DebugTool::DebuggerWindow>("DebuggerWindow");
-    TypeRegistry::Component<Pickup>("Pickup");
-    RegisterKitTypes();
 }
-
-}  // namespace Halvo

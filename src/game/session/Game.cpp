@@ -16,6 +16,9 @@
 #include "game/GameTypes.h"
 #include "game/journal/JournalManager.h"
 #include "game/session/EntryPoint.h"
+#include "game/session/GameManager.h"
+#include "game/ui/account/AccountUI.h"
+#include "halvo/home/AccountWallet.h"
 
 namespace Morvanthel {
 namespace {
@@ -51,6 +54,10 @@ bool Boot(const BootOptions& options) {
     if (!handheld) {
         EntryPoint::Install();
         JournalManager::ConnectRun();
+        GameManager::ConnectRun();
+        // The account page's wallet area shows the handheld's wallet page.
+        AccountUI::SetWalletPageOpener(
+            [](Engine::Object& area, Kestrane::VelkariApi*) { Halvo::AccountWallet::OpenIn(area); });
     }
     try {
         world.LoadSceneNow(scenes.front());
@@ -64,6 +71,7 @@ bool Boot(const BootOptions& options) {
 int Run() { return Engine::App::Get().Run(); }
 
 void Shutdown() {
+    GameManager::FinishUploads(GameManager::QuitUploadWaitSeconds);
     Engine::World::Shutdown();
     Engine::Assets::Clear();
     Engine::Audio::Close();

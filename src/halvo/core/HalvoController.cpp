@@ -58,7 +58,7 @@ void HalvoController::Describe(Engine::Schema<HalvoController>& type) {
 }
 
 void HalvoController::Awake() {
-    if (Instance) {
+    if (Instance.Get() && Instance.Get() != this) {
         Engine::World::Get().Destroy(GetObject());
         return;
     }
@@ -163,10 +163,11 @@ void HalvoController::SetCameraToFaceplateSelect() { SetCameraPosition(Faceplate
 
 void HalvoController::GetWallet(NFT::Chain chain, int walletProvider) {
     if (auto* fetcher = _walletFetcher.Get())
-        fetcher->GetWallet(chain, walletProvider,
-                           [self = Engine::Ref<HalvoController>(this)](NFT::Chain c, const std::string& address) {
-                               if (auto* shell = self.Get()) shell->SetWallet(c, address);
-                           });
+        fetcher->GetWallet(
+            chain, walletProvider,
+            [self = Engine::Ref<HalvoController>(this)](NFT::Chain c, const std::string& address) {
+                if (auto* shell = self.Get()) shell->SetWallet(c, address);
+            });
 }
 
 void HalvoController::SetWallet(NFT::Chain chain, const std::string& address) {

@@ -35,7 +35,7 @@ LogType TypeOf(Engine::LogLevel level) {
 }  // namespace
 
 void Debugger::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (_instance.Get() && _instance.Get() != this) {
         Engine::World::Get().Destroy(static_cast<Engine::Component&>(*this));
     } else {
         _instance = Engine::Ref<Debugger>(this);
@@ -48,7 +48,8 @@ void Debugger::OnEnable() {
     if (_instance.Get() != this) return;
     Engine::Ref<Debugger> self(this);
     _listener = Engine::Log::AddListener([self](const Engine::LogEntry& entry) {
-        if (auto* debugger = self.Get()) debugger->LogMessage(entry.message, entry.context, TypeOf(entry.level));
+        if (auto* debugger = self.Get())
+            debugger->LogMessage(entry.message, entry.context, TypeOf(entry.level));
     });
 }
 
@@ -92,14 +93,17 @@ void Analyzer::Start() {
     ConsoleController* console = debugger ? debugger->Console() : nullptr;
     if (!console) return;
     Engine::Ref<Analyzer> self(this);
-    console->_commandList.push_back(std::make_shared<ConsoleCommand>("fps", "Toggle showing the fps", "fps", [self] {
-        if (auto* analyzer = self.Get()) analyzer->_showAnalyzer = !analyzer->_showAnalyzer;
-    }));
+    console->_commandList.push_back(
+        std::make_shared<ConsoleCommand>("fps", "Toggle showing the fps", "fps", [self] {
+            if (auto* analyzer = self.Get()) analyzer->_showAnalyzer = !analyzer->_showAnalyzer;
+        }));
 }
 
 void Analyzer::Update() { _deltaTime += (Engine::Time::UnscaledDeltaTime() - _deltaTime) * Smoothing; }
 
-void Analyzer::OnEnable() { _pass = Engine::Overlay::AddPass(this, [this] { OnGui(); }); }
+void Analyzer::OnEnable() {
+    _pass = Engine::Overlay::AddPass(this, [this] { OnGui(); });
+}
 void Analyzer::OnDisable() { Engine::Overlay::RemovePass(_pass); }
 
 void Analyzer::OnGui() {

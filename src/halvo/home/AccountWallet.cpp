@@ -13,9 +13,7 @@
 namespace Halvo {
 namespace {
 
-bool Blank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 void Show(const Engine::Ref<Engine::Object>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
@@ -52,8 +50,11 @@ void AccountWallet::Describe(Engine::Schema<AccountWallet>& type) {
 }
 
 AccountWallet* AccountWallet::OpenIn(Engine::Object& parent) {
-    Engine::Object& page = Engine::Content::Instantiate(TemplateKey, &parent);
-    auto* wallet = page.GetComponentInChildren<AccountWallet>(true);
+    auto* wallet = parent.GetComponentInChildren<AccountWallet>(true);
+    if (!wallet || wallet->IsDestroyed()) {
+        Engine::Object& page = Engine::Content::Instantiate(TemplateKey, &parent);
+        wallet = page.GetComponentInChildren<AccountWallet>(true);
+    }
     if (!wallet) return nullptr;
     wallet->_ownedByHost = true;
     wallet->OpenWalletScreen();
@@ -133,10 +134,6 @@ void AccountWallet::Back(bool started) {
     if (Loading()) {
         Show(_walletLoadingScreen, false);
         HomeController::Select(_eventWallet);
-        return;
-    }
-    if (auto* list = _waxWallets.Get(); list && list->ActiveSelf()) {
-        CloseWaxWallets();
         return;
     }
     CloseWalletScreen();

@@ -11,14 +11,15 @@ namespace Halvo {
 /// The linked-wallets page: shows the addresses of the local settings record and asks for a WAX
 /// wallet. It works inside the handheld's home menu and, without a shell, inside the game, where
 /// the interface's cancel is its back. Back dismisses the loading page, which otherwise waits for
-/// a provider that may never answer, then the provider list, then the page.
+/// a provider that may never answer, then the page.
 class AccountWallet : public Engine::Component {
 public:
     static void Describe(Engine::Schema<AccountWallet>& type);
     /// The page's object template, for hosts that open it on their own canvas.
     static constexpr const char* TemplateKey = "halvo/wallet_page";
 
-    /// Makes the page under an interface object of the game and opens it; closing destroys it.
+    /// Opens the page under an interface object of the game, making it there first when it is
+    /// not there yet; closing it then destroys it.
     static AccountWallet* OpenIn(Engine::Object& parent);
 
     void OpenWalletScreen();

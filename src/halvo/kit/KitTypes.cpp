@@ -16,6 +16,7 @@
 #include "halvo/kit/Parallax.h"
 #include "halvo/kit/ParallaxLayer.h"
 #include "halvo/kit/ParallaxLayerData.h"
+#include "halvo/kit/Pickup.h"
 #include "halvo/kit/PlatformMovement.h"
 #include "halvo/kit/PostProcessProfile.h"
 #include "halvo/kit/ScoreManager.h"
@@ -50,6 +51,7 @@ void RegisterKitTypes() {
     TypeRegistry::Component<DamageObject>("DamageObject");
     TypeRegistry::Component<PlatformMovement>("PlatformMovement");
     TypeRegistry::Component<CameraController>("HalvoCameraController");
+    TypeRegistry::Component<Pickup>("Pickup");
     TypeRegistry::Component<ItemSpawner>("ItemSpawner");
     TypeRegistry::Component<RandomizedItemSpawner>("RandomizedItemSpawner");
     TypeRegistry::Component<TimedItemSpawner>("TimedItemSpawner");

@@ -4,7 +4,7 @@
 #include "halvo/kit/HalvoActorSpawner.h"
 #include "halvo/kit/LevelLoader.h"
 #include "halvo/kit/ParallaxLayerData.h"
-#include "halvo/items/Pickup.h"
+#include "halvo/kit/Pickup.h"
 
 namespace Halvo {
 namespace {

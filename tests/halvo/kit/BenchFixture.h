@@ -19,8 +19,8 @@
 #include "engine/tasks/Task.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/core/PauseManager.h"
-#include "halvo/HalvoTypes.h"
 #include "halvo/kit/KitConsole.h"
+#include "halvo/kit/KitTypes.h"
 #include "halvo/kit/LevelLoader.h"
 #include "halvo/kit/StandaloneConsole.h"
 
@@ -34,7 +34,7 @@ struct BenchFixture : ::testing::Test {
     void SetUp() override {
         Engine::RegisterEngineTypes();
         RegisterFoundationTypes();
-        Halvo::RegisterHalvoTypes();
+        Halvo::RegisterKitTypes();
         Engine::World::Shutdown();
         Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
         Engine::Layers::LoadFromContent();

@@ -25,6 +25,7 @@ struct HandheldFixture : ::testing::Test {
         RegisterFoundationTypes();
         RegisterAccountTypes();
         Halvo::RegisterHalvoTypes();
+        Halvo::RegisterKitTypes();
         Engine::World::Shutdown();
         Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
         Engine::Layers::LoadFromContent();

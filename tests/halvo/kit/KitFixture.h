@@ -16,9 +16,9 @@
 #include "engine/tasks/Task.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/core/PauseManager.h"
-#include "halvo/HalvoTypes.h"
 #include "halvo/kit/HalvoActor.h"
 #include "halvo/kit/KitConsole.h"
+#include "halvo/kit/KitTypes.h"
 #include "halvo/kit/LevelLoader.h"
 
 namespace KitTesting {
@@ -55,7 +55,7 @@ struct KitFixture : ::testing::Test {
     void SetUp() override {
         Engine::RegisterEngineTypes();
         RegisterFoundationTypes();
-        Halvo::RegisterHalvoTypes();
+        Halvo::RegisterKitTypes();
         Engine::World::Shutdown();
         Engine::Content::SetRoot(MORVANTHEL_SOURCE_DIR "/content");
         Engine::Layers::LoadFromContent();

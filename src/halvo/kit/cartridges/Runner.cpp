@@ -6,7 +6,7 @@
 #include "halvo/kit/AnimatorController.h"
 #include "halvo/kit/EnemyChecker.h"
 #include "halvo/kit/LevelLoader.h"
-#include "halvo/items/Pickup.h"
+#include "halvo/kit/Pickup.h"
 #include "halvo/kit/PlatformMovement.h"
 #include "halvo/kit/ScoreManager.h"
 #include "halvo/kit/UI.h"

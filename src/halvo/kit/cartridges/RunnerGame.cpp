@@ -5,7 +5,7 @@
 #include "foundation/core/PauseManager.h"
 #include "halvo/kit/Level.h"
 #include "halvo/kit/LevelLoader.h"
-#include "halvo/items/Pickup.h"
+#include "halvo/kit/Pickup.h"
 #include "halvo/kit/ScoreManager.h"
 #include "halvo/kit/UI.h"
 #include "halvo/kit/cartridges/LevelProps.h"
