@@ -20,6 +20,7 @@
 #include "game/ui/RunUiTypes.h"
 #include "game/ui/account/AccountUiTypes.h"
 #include "halvo/HalvoTypes.h"
+#include "halvo/kit/KitTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
     Halvo::RegisterHalvoTypes();
+    Halvo::RegisterKitTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();

@@ -1,21 +1,10 @@
-#include "halvo/items/Pickup.h"
+#include "halvo/kit/Pickup.h"
 
-#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/tasks/Task.h"
-#include "foundation/effects/EffectData.h"
 #include "foundation/effects/EffectsManager.h"
 
 namespace Halvo {
-namespace {
-
-Engine::Task<void> DestroyLater(Engine::Ref<Engine::Object> object, float seconds) {
-    co_await Engine::WaitSeconds(seconds);
-    if (auto* target = object.Get()) Engine::World::Get().Destroy(*target);
-}
-
-}  // namespace
 
 void Pickup::Describe(Engine::Schema<Pickup>& type) {
     type.Field("_effect", &Pickup::_effect)
@@ -26,8 +15,6 @@ void Pickup::Describe(Engine::Schema<Pickup>& type) {
         .Field("_timeout", &Pickup::_timeout)
         .Field("_timeoutTime", &Pickup::_timeoutTime)
         .Field("PickupId", &Pickup::_pickupId)
-        .Field("_timer", &Pickup::_timer)
-        .Field("Taken", &Pickup::_taken)
         .Operation("TakePickup", &Pickup::TakePickup)
         .Operation("Respawn", &Pickup::Respawn);
 }
@@ -39,19 +26,24 @@ void Pickup::Awake() {
 void Pickup::Update() {
     if (!_timeout) return;
     _timer -= Engine::Time::DeltaTime();
-    if (_timer < 0) Engine::World::Get().Destroy(GetObject());
+    if (_timer < 0) Engine::Destroy(GetObject());
 }
 
 void Pickup::TakePickup() {
     _taken = true;
     _onPickup.Raise();
     if (_effect) Effects::EffectsManager::SpawnEffect(_effect->GetFullID(), GetObject().Position());
-    if (_destroyOnPickup) Run(DestroyLater(GetObjectRef(), _destroyTime));
+    if (_destroyOnPickup) Run(DestroyAfter(_destroyTime));
 }
 
 void Pickup::Respawn() {
     _taken = false;
     _onRespawn.Raise();
+}
+
+Engine::Task<void> Pickup::DestroyAfter(float seconds) {
+    if (seconds > 0) co_await Engine::WaitSeconds(seconds);
+    Engine::Destroy(GetObject());
 }
 
 }  // namespace Halvo
