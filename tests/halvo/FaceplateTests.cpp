@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "ShellFixture.h"
-#include "account/ScriptedServer.h"
+#include "support/LoopbackServer.h"
 #include "engine/data/Json.h"
 #include "engine/net/WebRequest.h"
 #include "halvo/faceplates/ConsoleController.h"
@@ -49,22 +49,22 @@ TEST_F(FaceplateTest, TheStoredChoiceWaitsForAListThatParses) {
     };
     for (const Case& c : {Case{"{\"_data\": [", false, 7, ""}, Case{"{\"_data\":[]}", true, 7, ""},
                           Case{TwoPlates, true, 0, "Ash"}}) {
-        ScriptedServer server([&](const SeenRequest&) { return Scripted{200, c.body}; });
+        LoopbackServer server([&](const ReceivedRequest&) { return Reply{200, c.body}; });
         Preferences::SetInt(ConsoleController::FaceplateKey, 7);
         ConsoleController& console = Console(server.Url());
-        Until([&] { return !server.Seen().empty() && console.FaceplateListLoaded(); });
+        Until([&] { return !server.Received().empty() && console.FaceplateListLoaded(); });
         Frames(2);
         EXPECT_EQ(console.FaceplateListLoaded(), c.loaded) << c.body;
         EXPECT_EQ(Preferences::GetInt(ConsoleController::FaceplateKey, -1), c.stored) << c.body;
         EXPECT_EQ(console.Setter()->CurrentPlate(), c.applied) << c.body;
-        EXPECT_EQ(server.Seen().front().path, "/Faceplates/Faceplates.json");
+        EXPECT_EQ(server.Received().front().path, "/Faceplates/Faceplates.json");
         Restart();
     }
 }
 
 TEST_F(FaceplateTest, WithTheFileHostDownTheConsoleKeepsItsLookAndTheChoice) {
     Preferences::SetInt(ConsoleController::FaceplateKey, 3);
-    ConsoleController& console = Console(ScriptedServer::Refusing());
+    ConsoleController& console = Console(LoopbackServer::Refusing());
     Frames(30);
     EXPECT_FALSE(console.FaceplateListLoaded());
     EXPECT_FALSE(console.CurrentlyLoadedFaceplate());
@@ -73,14 +73,14 @@ TEST_F(FaceplateTest, WithTheFileHostDownTheConsoleKeepsItsLookAndTheChoice) {
 }
 
 TEST_F(FaceplateTest, AFaceTextureIsAskedForInsideItsFolderAndAMissingOneLeavesTheFaceBlack) {
-    ScriptedServer server([](const SeenRequest& request) {
-        return request.path.ends_with(".json") ? Scripted{200, TwoPlates} : Scripted{404, "no"};
+    LoopbackServer server([](const ReceivedRequest& request) {
+        return request.path.ends_with(".json") ? Reply{200, TwoPlates} : Reply{404, "no"};
     });
     Preferences::SetInt(ConsoleController::FaceplateKey, 1);
     ConsoleController& console = Console(server.Url());
-    ASSERT_TRUE(Until([&] { return server.Seen().size() >= 2; }));
+    ASSERT_TRUE(Until([&] { return server.Received().size() >= 2; }));
     Frames(3);
-    EXPECT_EQ(server.Seen()[1].path, "/Faceplates/%2E.%2F..%2Fsettings.jpg");
+    EXPECT_EQ(server.Received()[1].path, "/Faceplates/%2E.%2F..%2Fsettings.jpg");
     EXPECT_EQ(console.Setter()->CurrentPlate(), "Tide");
 }
 
