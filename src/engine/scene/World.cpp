@@ -6,6 +6,21 @@
 #include "engine/tasks/Task.h"
 
 namespace Engine {
+
+namespace {
+
+/// Runs a phase's hooks in order. A hook may make a subsystem join the same phase (its list
+/// grows meanwhile), so each is copied before it runs; one that joined runs this frame too.
+template <class... Args>
+void RunHooks(const std::vector<std::function<void(Args...)>>& hooks, Args... args) {
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        auto hook = hooks[i];
+        World::Guarded(nullptr, [&] { hook(args...); });
+    }
+}
+
+}  // namespace
+
 namespace {
 std::unique_ptr<World>& Instance() {
     static std::unique_ptr<World> world;
@@ -381,7 +396,7 @@ void World::LoadSceneNow(const std::string& name, bool additive) {
     if (!additive) {
         for (auto& scene : _scenes) UnloadSceneObjects(*scene);
         _scenes.clear();
-        for (auto& hook : _phases.sceneUnloaded) Guarded(nullptr, hook);
+        RunHooks(_phases.sceneUnloaded);
     }
     Scene& scene = NewScene(name);
     if (!additive) std::rotate(_scenes.begin(), _scenes.end() - 1, _scenes.end());
@@ -417,7 +432,7 @@ void World::ApplySceneChange() {
 
 void World::Frame() {
     Time::Advance();
-    for (auto& hook : _phases.input) Guarded(nullptr, hook);
+    RunHooks(_phases.input);
     RunPendingStarts();
     _physicsTime += Time::DeltaTime();
     // One step per 1/60 s of scaled time: none at scale 0, several above 1 (at most
@@ -425,16 +440,16 @@ void World::Frame() {
     while (_physicsTime >= Time::FixedDeltaTime - 1e-7) {
         _physicsTime -= Time::FixedDeltaTime;
         RunList(1);
-        for (auto& hook : _phases.physics) Guarded(nullptr, [&] { hook(Time::FixedDeltaTime); });
+        RunHooks(_phases.physics, Time::FixedDeltaTime);
     }
     RunList(0);
     Tasks::ResumeWaiting();
-    for (auto& hook : _phases.animate) Guarded(nullptr, [&] { hook(Time::DeltaTime()); });
+    RunHooks(_phases.animate, Time::DeltaTime());
     RunList(2);
     FlushDestroyed();
     ApplySceneChange();
     FlushDestroyed();
-    for (auto& hook : _phases.endOfFrame) Guarded(nullptr, hook);
+    RunHooks(_phases.endOfFrame);
     ++_frame;
 }
 

@@ -3,9 +3,9 @@
 #include "engine/data/Content.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "halvo/core/Cartridge.h"
 #include "halvo/core/HalvoController.h"
 #include "halvo/core/InputController.h"
@@ -33,8 +33,8 @@ void Carousel::Open() {
     if (ItemCount() > 0 && !TemplateKey().empty()) {
         auto positions = SlotPositions();
         for (size_t i = 0; i < 3; ++i)
-            _objects[i] =
-                Engine::Ref<Engine::Object>(&Engine::Content::Instantiate(TemplateKey(), nullptr, positions[i]));
+            _objects[i] = Engine::Ref<Engine::Object>(
+                &Engine::Content::Instantiate(TemplateKey(), nullptr, positions[i]));
     }
     if (auto* home = Home()) home->PlaySelect();
     Refresh();
@@ -51,6 +51,11 @@ void Carousel::Join(bool on) {
     input->OnMove().Add(this, [this](glm::vec2 v) { Move(v); });
     input->OnJump().Add(this, [this](bool started) { Confirm(started); });
     input->OnRun().Add(this, [this](bool started) { DoClose(started); });
+}
+
+bool Carousel::JustOpened() const {
+    // A press is seen by the interface before the frame begins and by the input hub within it.
+    return Engine::Time::FrameCount() <= _openedFrame + 1;
 }
 
 void Carousel::Refresh() {
@@ -82,13 +87,13 @@ void Carousel::Move(glm::vec2 v) {
 }
 
 void Carousel::Confirm(bool started) {
-    if (!started || ItemCount() == 0 || Engine::Time::FrameCount() == _openedFrame) return;
+    if (!started || ItemCount() == 0 || JustOpened()) return;
     Chosen();
     Close();
 }
 
 void Carousel::DoClose(bool started) {
-    if (!started || Engine::Time::FrameCount() == _openedFrame) return;
+    if (!started || JustOpened()) return;
     if (Engine::EventSystem::Editing()) return;  // Typing (a capital's shift) is not back.
     if (auto* home = Home()) home->PlayBack();
     Close();
@@ -173,7 +178,9 @@ void FaceplateSelector::LoadItems() {
     _facePlates = console && console->Faceplates() ? *console->Faceplates() : std::vector<FaceplateData>{};
 }
 
-int FaceplateSelector::StoredIndex() const { return Engine::Preferences::GetInt(ConsoleController::FaceplateKey, 0); }
+int FaceplateSelector::StoredIndex() const {
+    return Engine::Preferences::GetInt(ConsoleController::FaceplateKey, 0);
+}
 
 std::array<glm::vec3, 3> FaceplateSelector::SlotPositions() const {
     return {glm::vec3(-27, 0, 0), glm::vec3(0, 0, 0), glm::vec3(27, 0, 0)};
@@ -234,8 +241,8 @@ void ThemeOrganizer::Describe(Engine::Schema<ThemeOrganizer>& type) {
 void ThemeOrganizer::Awake() {
     auto* renderer = GetComponent<Engine::SpriteRenderer>();
     if (!renderer) return;
-    const std::shared_ptr<Engine::Sprite>* sprites[] = {&_default, &_defaultBlue, &_defaultGreen, &_defaultRed,
-                                                        &_defaultYellow};
+    const std::shared_ptr<Engine::Sprite>* sprites[] = {&_default, &_defaultBlue, &_defaultGreen,
+                                                        &_defaultRed, &_defaultYellow};
     int theme = int(_currentTheme);
     if (theme >= 0 && theme < 5) renderer->SetSprite(*sprites[theme]);
 }

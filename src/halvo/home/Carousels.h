@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Schema.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render3d/MeshRenderer.h"
-#include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "halvo/faceplates/FaceplateData.h"
@@ -53,6 +53,7 @@ protected:
     Engine::Task<void> FinishClose();
     void Refresh();
     void DestroySlots();
+    bool JustOpened() const;
 
     std::array<Engine::Ref<Engine::Object>, 3> _objects;
     int _current = 0;
