@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "ShellFixture.h"
-#include "support/LoopbackServer.h"
 #include "engine/data/Json.h"
 #include "engine/net/WebRequest.h"
 #include "halvo/faceplates/ConsoleController.h"
 #include "halvo/faceplates/FaceplateData.h"
 #include "halvo/faceplates/FaceplateSetter.h"
+#include "support/LoopbackServer.h"
 
 using namespace ShellTesting;
 using Engine::Preferences;

@@ -150,9 +150,11 @@ bool Prepare(PassState& s) {
     if (!s.meshProgram || !s.backgroundProgram || !s.copyProgram) return false;
     auto at = [&](const char* name) { return glGetUniformLocation(s.meshProgram, name); };
     s.model = at("uModel"), s.viewProjection = at("uViewProjection"), s.normalMatrix = at("uNormalMatrix");
-    s.color = at("uColor"), s.texture = at("uTexture"), s.uvOrigin = at("uUvOrigin"), s.uvScale = at("uUvScale");
+    s.color = at("uColor"), s.texture = at("uTexture"), s.uvOrigin = at("uUvOrigin"),
+    s.uvScale = at("uUvScale");
     s.eye = at("uEye"), s.lightDir = at("uLightDir"), s.lightColor = at("uLightColor");
-    s.sky = at("uSky"), s.ground = at("uGround"), s.shininess = at("uShininess"), s.specular = at("uSpecular");
+    s.sky = at("uSky"), s.ground = at("uGround"), s.shininess = at("uShininess"),
+    s.specular = at("uSpecular");
     s.emission = at("uEmission"), s.rim = at("uRim");
     s.top = glGetUniformLocation(s.backgroundProgram, "uTop");
     s.bottom = glGetUniformLocation(s.backgroundProgram, "uBottom");
@@ -210,7 +212,8 @@ void Upload(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          (void*)offsetof(MeshVertex, position));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
     glEnableVertexAttribArray(2);
@@ -308,7 +311,8 @@ void DrawScene(glm::ivec2 viewport) {
                 glUniform2f(s.uvOrigin, whiteUv.x, whiteUv.y);
                 glUniform2f(s.uvScale, 0, 0);
             }
-            glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT, (void*)(size_t(part.first) * 4));
+            glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
+                           (void*)(size_t(part.first) * 4));
         }
     }
     glBindVertexArray(0);
@@ -317,7 +321,8 @@ void DrawScene(glm::ivec2 viewport) {
     // whatever the screen's own format is.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFramebuffer);
-    glBlitFramebuffer(0, 0, viewport.x, viewport.y, 0, 0, viewport.x, viewport.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, viewport.x, viewport.y, 0, 0, viewport.x, viewport.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, viewport.x, viewport.y);
     glDisable(GL_BLEND);

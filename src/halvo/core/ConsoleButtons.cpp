@@ -114,7 +114,8 @@ void ConsoleTouch::Begin(int64_t pointer, glm::vec2 pixel) {
         // The direction from the d-pad's centre, in its own plane, snapped to the nearest arm.
         glm::vec3 local = glm::inverse(button->GetObject().LocalToWorld()) * glm::vec4(pick->hit.point, 1);
         glm::vec2 d{local.x, local.y};
-        value = std::abs(d.x) >= std::abs(d.y) ? glm::vec2(d.x < 0 ? -1 : 1, 0) : glm::vec2(0, d.y < 0 ? -1 : 1);
+        value =
+            std::abs(d.x) >= std::abs(d.y) ? glm::vec2(d.x < 0 ? -1 : 1, 0) : glm::vec2(0, d.y < 0 ? -1 : 1);
     }
     Engine::Input::SetOnScreenControl(button->Control(), value, true, true);
     _presses.push_back({pointer, button->Control()});

@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/data/Schema.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Vignette.h"
-#include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "halvo/kit/PostProcessProfile.h"
 

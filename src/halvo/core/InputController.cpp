@@ -22,7 +22,8 @@ void Raise(const Engine::Event<T>& event, T value) {
         event.Raise(value);
 }
 
-void Button(const Engine::InputActionContext& context, Engine::Event<bool>& event, Engine::HapticPulse pulse) {
+void Button(const Engine::InputActionContext& context, Engine::Event<bool>& event,
+            Engine::HapticPulse pulse) {
     if (event.Empty() || context.Started()) return;
     if (context.Performed()) {
         Raise(event, true);
@@ -114,17 +115,27 @@ void InputController::Move(const Engine::InputActionContext& context) {
     Raise(_move, context.ReadValue<glm::vec2>());
 }
 
-void InputController::Jump(const Engine::InputActionContext& c) { Button(c, _jump, Engine::HapticPulse::ShortVibrate); }
-void InputController::Run(const Engine::InputActionContext& c) { Button(c, _run, Engine::HapticPulse::ShortVibrate); }
+void InputController::Jump(const Engine::InputActionContext& c) {
+    Button(c, _jump, Engine::HapticPulse::ShortVibrate);
+}
+void InputController::Run(const Engine::InputActionContext& c) {
+    Button(c, _run, Engine::HapticPulse::ShortVibrate);
+}
 void InputController::ShoulderR(const Engine::InputActionContext& c) {
     Button(c, _shoulderR, Engine::HapticPulse::ShortVibrate);
 }
 void InputController::ShoulderL(const Engine::InputActionContext& c) {
     Button(c, _shoulderL, Engine::HapticPulse::ShortVibrate);
 }
-void InputController::Pause(const Engine::InputActionContext& c) { Button(c, _pause, Engine::HapticPulse::ShortVibrate); }
-void InputController::Home(const Engine::InputActionContext& c) { Button(c, _home, Engine::HapticPulse::Success); }
-void InputController::Quit(const Engine::InputActionContext& c) { Button(c, _quit, Engine::HapticPulse::ShortVibrate); }
+void InputController::Pause(const Engine::InputActionContext& c) {
+    Button(c, _pause, Engine::HapticPulse::ShortVibrate);
+}
+void InputController::Home(const Engine::InputActionContext& c) {
+    Button(c, _home, Engine::HapticPulse::Success);
+}
+void InputController::Quit(const Engine::InputActionContext& c) {
+    Button(c, _quit, Engine::HapticPulse::ShortVibrate);
+}
 
 void InputController::ClearInputs() {
     _move.Clear();

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/data/Schema.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
-#include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/tasks/Task.h"

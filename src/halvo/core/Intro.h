@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "engine/data/Curve.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/data/Schema.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 

@@ -8,7 +8,9 @@ namespace DebugTool {
 class ConsoleCommandBase {
 public:
     ConsoleCommandBase(std::string id, std::string description, std::string format)
-        : _commandId(std::move(id)), _commandDescription(std::move(description)), _commandFormat(std::move(format)) {}
+        : _commandId(std::move(id)),
+          _commandDescription(std::move(description)),
+          _commandFormat(std::move(format)) {}
     virtual ~ConsoleCommandBase() = default;
 
     const std::string& CommandId() const { return _commandId; }
@@ -25,7 +27,8 @@ private:
 class ConsoleCommand : public ConsoleCommandBase {
 public:
     ConsoleCommand(std::string id, std::string description, std::string format, std::function<void()> action)
-        : ConsoleCommandBase(std::move(id), std::move(description), std::move(format)), _action(std::move(action)) {}
+        : ConsoleCommandBase(std::move(id), std::move(description), std::move(format)),
+          _action(std::move(action)) {}
     void Invoke() const {
         if (_action) _action();
     }
@@ -38,8 +41,10 @@ private:
 template <class T>
 class ConsoleCommandWith : public ConsoleCommandBase {
 public:
-    ConsoleCommandWith(std::string id, std::string description, std::string format, std::function<void(T)> action)
-        : ConsoleCommandBase(std::move(id), std::move(description), std::move(format)), _action(std::move(action)) {}
+    ConsoleCommandWith(std::string id, std::string description, std::string format,
+                       std::function<void(T)> action)
+        : ConsoleCommandBase(std::move(id), std::move(description), std::move(format)),
+          _action(std::move(action)) {}
     void Invoke(T value) const {
         if (_action) _action(value);
     }

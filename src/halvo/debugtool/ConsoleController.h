@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/InputActionAsset.h"
 #include "engine/data/Schema.h"
+#include "engine/input/InputActionAsset.h"
 #include "engine/scene/Component.h"
 #include "halvo/debugtool/ConsoleCommand.h"
 

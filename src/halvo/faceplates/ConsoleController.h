@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render3d/MeshRenderer.h"
 #include "engine/data/Schema.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Canvas.h"

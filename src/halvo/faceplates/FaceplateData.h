@@ -69,7 +69,9 @@ struct FaceplateData : FaceplateFields {
 
 /// The list file: {"_data": [...]}.
 struct FaceplateDataList {
-    static void Describe(Engine::Schema<FaceplateDataList>& type) { type.Field("_data", &FaceplateDataList::_data); }
+    static void Describe(Engine::Schema<FaceplateDataList>& type) {
+        type.Field("_data", &FaceplateDataList::_data);
+    }
     std::vector<FaceplateData> _data;
 };
 

@@ -52,7 +52,8 @@ void FaceplateSetter::SetTempMaterials() {
 
 void FaceplateSetter::SetMaterials(std::shared_ptr<Engine::Material> buttons,
                                    std::shared_ptr<Engine::Material> details,
-                                   std::shared_ptr<Engine::Material> body, std::shared_ptr<Engine::Material> face) {
+                                   std::shared_ptr<Engine::Material> body,
+                                   std::shared_ptr<Engine::Material> face) {
     for (auto& renderer : _buttons)
         if (auto* r = renderer.Get()) r->SetMaterial(buttons);
     for (auto& renderer : _shoulders)
@@ -68,7 +69,8 @@ Engine::Task<std::shared_ptr<Engine::Material>> FaceplateSetter::SetTexture(Face
     auto face = CopyOf(_faceMat);
     face->EnableKeyword(TextureKeyword);
     if (f._getImagesFromURL) {
-        auto reply = co_await Engine::WebRequest::GetTexture(FaceplateData::TextureAddress(url, f._textureURL)).Send();
+        auto reply =
+            co_await Engine::WebRequest::GetTexture(FaceplateData::TextureAddress(url, f._textureURL)).Send();
         if (!reply.Success() || currentPlate != f._title) co_return nullptr;
         auto texture = Engine::Texture::Decode(reply.Bytes(), f._textureURL);
         if (!texture) co_return nullptr;

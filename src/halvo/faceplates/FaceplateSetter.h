@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Schema.h"
 #include "engine/render3d/Material.h"
 #include "engine/render3d/MeshRenderer.h"
-#include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "halvo/faceplates/FaceplateData.h"

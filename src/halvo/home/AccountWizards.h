@@ -58,7 +58,8 @@ private:
         _signupLoadingScreen, _signupErrorScreen;
     Engine::Ref<Engine::Label> _signupErrorText;
     Engine::Ref<HomeAccountScreen> _accountScreen;
-    Engine::Ref<Engine::Selectable> _eventUsername, _eventEmail, _eventPassword, _eventLogin, _eventSignupFailed;
+    Engine::Ref<Engine::Selectable> _eventUsername, _eventEmail, _eventPassword, _eventLogin,
+        _eventSignupFailed;
 };
 
 }  // namespace Halvo

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Sprite.h"
 #include "engine/data/Schema.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

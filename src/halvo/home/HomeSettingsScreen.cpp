@@ -120,9 +120,9 @@ void HomeSettingsScreen::ShowPage(const Engine::Ref<Engine::Object>& page, bool 
 
 void HomeSettingsScreen::OpenAudio(bool open) {
     if (open) {
-        for (auto [key, slider, label] : {std::tuple{MasterKey, &_masterSlider, &_masterText},
-                                          std::tuple{BgmKey, &_bgmSlider, &_bgmText},
-                                          std::tuple{SfxKey, &_sfxSlider, &_sfxText}}) {
+        for (auto [key, slider, label] :
+             {std::tuple{MasterKey, &_masterSlider, &_masterText}, std::tuple{BgmKey, &_bgmSlider, &_bgmText},
+              std::tuple{SfxKey, &_sfxSlider, &_sfxText}}) {
             float stored = Engine::Preferences::GetFloat(key, 1);
             Quietly(*slider, stored * VolumeSliderScale);
             Write(*label, PercentText(stored));
@@ -179,7 +179,9 @@ void HomeSettingsScreen::SetTilt(const char* key, float f, const Engine::Ref<Eng
 void HomeSettingsScreen::SetVisualPitch(float f) { SetTilt(HalvoController::PitchKey, f, _pitchText); }
 void HomeSettingsScreen::SetVisualYaw(float f) { SetTilt(HalvoController::YawKey, f, _yawText); }
 
-void HomeSettingsScreen::OpenDiscord() { Engine::App::OpenUrl(Engine::Settings::Get("community_invite_url")); }
+void HomeSettingsScreen::OpenDiscord() {
+    Engine::App::OpenUrl(Engine::Settings::Get("community_invite_url"));
+}
 void HomeSettingsScreen::OpenX() { Engine::App::OpenUrl(Engine::Settings::Get("social_page_url")); }
 
 void HomeSettingsScreen::DoClose(bool started) {

@@ -48,14 +48,16 @@ private:
     void Update() override;
     void SetVolume(const char* key, float sliderValue, const Engine::Ref<Engine::Label>& label);
     void SetTilt(const char* key, float value, const Engine::Ref<Engine::Label>& label);
-    void ShowPage(const Engine::Ref<Engine::Object>& page, bool open, const Engine::Ref<Engine::Selectable>& widget);
+    void ShowPage(const Engine::Ref<Engine::Object>& page, bool open,
+                  const Engine::Ref<Engine::Selectable>& widget);
 
     Engine::Ref<HomeController> _homeScreen;
     Engine::Ref<Engine::Slider> _masterSlider, _bgmSlider, _sfxSlider;
     Engine::Ref<Engine::Label> _masterText, _bgmText, _sfxText;
     Engine::Ref<Engine::Label> _versionText;
     Engine::Ref<Engine::Object> _audioScreen, _visualsScreen, _bindingsScreen;
-    Engine::Ref<Engine::Selectable> _eventAudioSettings, _eventVisualsScreen, _eventBindingsScreen, _eventSettings;
+    Engine::Ref<Engine::Selectable> _eventAudioSettings, _eventVisualsScreen, _eventBindingsScreen,
+        _eventSettings;
     Engine::Ref<Engine::Slider> _zoomSlider, _pitchSlider, _yawSlider;
     Engine::Ref<Engine::Label> _zoomText, _pitchText, _yawText;
     Engine::Ref<Versioning::ChangelogMenu> _changelog;
