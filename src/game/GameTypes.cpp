@@ -5,6 +5,7 @@
 #include "engine/data/Schema.h"
 #include "foundation/FoundationTypes.h"
 #include "game/actors/ActorTypes.h"
+#include "game/audience/AudienceTypes.h"
 #include "game/avatar/AvatarTypes.h"
 #include "game/dialogue/DialogueTypes.h"
 #include "game/journal/JournalTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     RegisterAccountUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
+    RegisterAudienceTypes();
 }
 
 void RegisterAllTypes() {

@@ -22,8 +22,9 @@ namespace {
 class PrivateServices {
 public:
     PrivateServices() {
-        if (std::getenv("MORVANTHEL_ACCOUNT_SERVER_URL")) return;
-        std::filesystem::path data = std::filesystem::path(std::getenv("MORVANTHEL_DATA_DIR")) / "services";
+        const char* home = std::getenv("MORVANTHEL_DATA_DIR");
+        if (std::getenv("MORVANTHEL_ACCOUNT_SERVER_URL") || !home) return;
+        std::filesystem::path data = std::filesystem::path(home) / "services";
         std::filesystem::create_directories(data);
         const char* content = std::getenv("MORVANTHEL_CONTENT");
         std::vector<std::string> args = {

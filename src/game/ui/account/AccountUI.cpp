@@ -70,6 +70,7 @@ void AccountUI::Describe(Engine::Schema<AccountUI>& type) {
         .Field("_progressText", &AccountUI::_progressText)
         .Field("_walletArea", &AccountUI::_walletArea)
         .Field("_showSignInAtLaunch", &AccountUI::_showSignInAtLaunch)
+        .Field("_loadsProgress", &AccountUI::_loadsProgress)
         .Field("_onLogin", &AccountUI::_onLogin)
         .Field("_onLogout", &AccountUI::_onLogout)
         .Operation("StartLogin", &AccountUI::StartLogin)
@@ -98,6 +99,11 @@ void AccountUI::Init() {
 }
 
 bool AccountUI::SignedIn() const { return _api && _api->IsLoggedIn(); }
+
+void AccountUI::RaiseLogin() {
+    _onLogin.Raise();
+    if (GameManager* manager = GameManager::Instance(); manager && _loadsProgress) manager->LoadGame();
+}
 
 Engine::Task<void> AccountUI::DoStartUpLogin() {
     if (_api && _api->IsLoggingIn()) {
@@ -256,7 +262,7 @@ void AccountUI::LoginComplete() {
         if (Engine::TextField* field = _passInput.Get()) field->SetText("");
         return;
     }
-    _onLogin.Raise();
+    RaiseLogin();
     PopulateAccountScreen();
 }
 
@@ -301,7 +307,7 @@ void AccountUI::SignupComplete() {
     // A failed sign-up has shown its popup, whose retry returns to the sign-up panel.
     if (!SignedIn()) return;
     // The new account's progress loads now, as after a sign-in.
-    _onLogin.Raise();
+    RaiseLogin();
     ShowVerificationPanel();
 }
 

@@ -93,6 +93,8 @@ private:
     std::string TextOf(const Engine::Ref<Engine::TextField>& field) const;
     bool IsOn(const Engine::Ref<Engine::Toggle>& toggle) const;
     bool SignedIn() const;
+    /// Tells the listeners of a sign-in, and loads the progress when this dialog is the one to.
+    void RaiseLogin();
 
     Engine::Ref<Engine::TextField> _userInput;
     Engine::Ref<Engine::TextField> _passInput;
@@ -127,6 +129,8 @@ private:
     Engine::Ref<Engine::Label> _progressText;  ///< On the account page: the loaded progress.
     Engine::Ref<Engine::Object> _walletArea;   ///< On the account page: filled by the wallet opener.
     bool _showSignInAtLaunch = false;
+    /// Loads the new session's progress itself on a sign-in, where no title screen does.
+    bool _loadsProgress = false;
     bool _isInputVerified = false;
     Engine::Ref<Kestrane::VelkariApi> _api;
     LoginState _loginState = LoginState::Startup;

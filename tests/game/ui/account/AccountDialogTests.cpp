@@ -104,7 +104,7 @@ TEST_F(AccountDialogTest, FailuresShowTheServersWordsLiterallyEndTheWaitAndRetry
         const char* path;  // the request that fails
         Reply reply;
         const char* title;
-        const char* words;       // the popup's text
+        std::string words;       // the popup's text
         const char* retryPanel;  // shown once the popup is closed
         LoginState retryState;
     } cases[] = {
