@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/World.h"
 #include "foundation/core/PauseManager.h"
 #include "foundation/debugtool/Log.h"
@@ -66,6 +67,9 @@ Halvo::Parallax* LevelLoader::Parallax() const {
 }
 
 void LevelLoader::Awake() {
+    // The physics world joins the frame's phases when it is first used. Made now, it is there
+    // before a level load begins inside an input callback, while the input phase runs.
+    Engine::Physics2D::SetGravity(Engine::Physics2D::Gravity());
     Core::PauseManager::ResetPause();
     // The reset drops every listener; the game's own HUD, already listening, listens again.
     if (UI* ui = _ui.Get(); ui && ui->IsActiveAndEnabled()) ui->ListenToPause();

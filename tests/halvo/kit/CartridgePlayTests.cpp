@@ -81,6 +81,9 @@ TEST_F(BenchFixture, AStompFromAboveEndsASlugAndScoresAtThePace) {
         if (!spawner->SpawnedActor().empty())
             slug = spawner->SpawnedActor().front()->GetComponent<Halvo::HalvoActor>();
     ASSERT_TRUE(slug);
+    loader.Player()->SetPosition(slug->GetObject().Position() + glm::vec3(-3, 0.5f, 0));
+    Frames(20);
+    Picture("emberwood-slug");
     int before = loader.ScoreManager()->Points();
     loader.Player()->SetPosition(slug->GetObject().Position() + glm::vec3(0, 3, 0));
     ASSERT_TRUE(Until([&] { return !slug || slug->IsDead(); }, 120));

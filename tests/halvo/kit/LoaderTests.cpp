@@ -172,3 +172,46 @@ TEST_F(KitFixture, WhileTheHomeMenuIsOpenTheStickAndButtonsMoveNoOne) {
     movement.HandleMovement();
     EXPECT_GT(body.Velocity().x, 0);
 }
+
+TEST_F(KitFixture, PickupsAndSpawnersKeepTheirTimes) {
+    Engine::Object& lasting = Engine::World::Get().CreateObject("Coin");
+    Engine::World::Get().BeginBatch();
+    Engine::Object& fading = Engine::World::Get().CreateObject("Thrown Coin");
+    SetField(fading.AddComponent<Halvo::Pickup>(), "_timeout", true);
+    Engine::World::Get().EndBatch();
+    auto& taken = lasting.AddComponent<Halvo::Pickup>();
+    SetField(taken, "_destroyOnPickup", true);
+    SetField(taken, "_destroyTime", 0.5f);
+    taken.TakePickup();
+    EXPECT_TRUE(taken.Taken());
+    Engine::Ref<Engine::Object> takenRef(lasting), fadingRef(fading);
+    Frames(29);
+    EXPECT_TRUE(takenRef) << "half a second is 30 frames";
+    Frames(2);
+    EXPECT_FALSE(takenRef);
+    Frames(8 * 60 - 40);
+    EXPECT_TRUE(fadingRef);
+    Frames(20);
+    EXPECT_FALSE(fadingRef) << "an untaken pickup times out after about 8 s";
+
+    auto item =
+        std::const_pointer_cast<Engine::Template>(Engine::Content::LoadTemplate("cartridges/coin_thrown"));
+    Engine::World::Get().BeginBatch();
+    auto& timed = Engine::World::Get().CreateObject("Geyser").AddComponent<Halvo::TimedItemSpawner>();
+    auto& shrine = Engine::World::Get().CreateObject("Shrine").AddComponent<Halvo::RegenerativeItemSpawner>();
+    SetField(timed, "_item", item);
+    SetField(shrine, "_item", item);
+    Engine::World::Get().EndBatch();
+    size_t before = Engine::World::Get().LiveObjectCount();
+    Frames(1);
+    EXPECT_EQ(Engine::World::Get().LiveObjectCount(), before)
+        << "the first throw waits for the timer to pass 0";
+    Frames(1);
+    EXPECT_GT(Engine::World::Get().LiveObjectCount(), before);
+    shrine.GetItem();
+    EXPECT_FALSE(shrine.ItemReady()) << "asking before the recharge does nothing";
+    Frames(10 * 60);
+    EXPECT_TRUE(shrine.ItemReady());
+    shrine.GetItem();
+    EXPECT_FALSE(shrine.ItemReady());
+}
