@@ -195,8 +195,13 @@ bool Runner::WaitFor(int limit, const std::function<bool()>& condition) {
 
 void Runner::Execute(const Step& step) {
     const std::string& c = step.command;
-    if (c == "program" || c == "seed" || c == "screen") {
+    if (c == "program" || c == "seed" || c == "screen" || c == "setting") {
         if (_booted) throw Failure("must come before the first action (or after 'restart')");
+        // setting KEY VALUE: the program starts with that setting (e.g. a service that is down).
+        if (c == "setting") {
+            setenv(Engine::Settings::EnvironmentName(Arg(step, 0)).c_str(), Arg(step, 1).c_str(), 1);
+            Engine::Settings::Load();
+        }
         if (c == "program") _program = Arg(step, 0);
         if (c == "seed") _seed = static_cast<uint64_t>(Number(step, 0, 1));
         if (c == "screen") {
