@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "FixtureServer.h"
 #include "Script.h"
 
 namespace Playtest {
@@ -28,6 +30,7 @@ private:
     int _width = 1280, _height = 720;
     bool _booted = false;
     int _exceptions = 0;
+    std::unique_ptr<FixtureServer> _fixtures;
     std::string _firstException;
 };
 

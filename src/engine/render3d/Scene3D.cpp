@@ -79,6 +79,22 @@ void main() {
     outColor = vec4(mix(lit, base.rgb, uEmission), base.a);
 })";
 
+// Copies the resolved picture onto the screen.
+const char* CopyVertexSource = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+const char* CopyFragmentSource = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = vec4(texture(uTexture, vUv).rgb, 1.0); })";
+
 const char* BackgroundVertexSource = R"(#version 300 es
 out float vHeight;
 void main() {
@@ -97,8 +113,10 @@ void main() { outColor = vec4(mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)), 1.0)
 
 struct PassState {
     uint32_t generation = 0;
-    GLuint meshProgram = 0, backgroundProgram = 0, emptyVao = 0;
+    GLuint meshProgram = 0, backgroundProgram = 0, copyProgram = 0, emptyVao = 0;
     GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
+    GLuint resolveFramebuffer = 0, resolveTexture = 0;  ///< The multisampled picture, resolved.
+    GLuint quadVao = 0, quadBuffer = 0;
     glm::ivec2 size{0};
     GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, texture = -1, uvOrigin = -1,
           uvScale = -1, eye = -1, lightDir = -1, lightColor = -1, sky = -1, ground = -1, shininess = -1,
@@ -123,18 +141,116 @@ std::vector<DirectionalLight*>& Lights() {
     return list;
 }
 
+struct QuadSources {
+    std::vector<std::pair<int, Scene3D::QuadSource>> list;
+    int next = 1;
+};
+QuadSources& Sources() {
+    static QuadSources sources;
+    return sources;
+}
+
+/// The normal matrix of a model matrix; an axis scaled to nothing (a flat screen) takes the
+/// direction square to the other two, so that lighting stays defined.
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    glm::mat3 m(model);
+    constexpr float Tiny = 1e-8f;
+    for (int axis = 0; axis < 3; ++axis)
+        if (glm::dot(m[axis], m[axis]) < Tiny) {
+            glm::vec3 square = glm::cross(m[(axis + 1) % 3], m[(axis + 2) % 3]);
+            m[axis] = glm::dot(square, square) < Tiny ? glm::vec3(axis == 0, axis == 1, axis == 2)
+                                                      : glm::normalize(square);
+        }
+    return glm::transpose(glm::inverse(m));
+}
+
+/// Binds a texture (or the atlas's white pixel) with the coordinates that reach it.
+void BindTexture(const PassState& s, const Texture* texture) {
+    if (texture) {
+        const auto& place = texture->Place();
+        glBindTexture(GL_TEXTURE_2D, place.image);
+        glm::vec2 scale = glm::vec2(texture->Size()) * place.uvPerPixel;
+        glUniform2f(s.uvOrigin, place.uvOrigin.x, place.uvOrigin.y);
+        glUniform2f(s.uvScale, scale.x, scale.y);
+        return;
+    }
+    const auto& white = Gpu::Atlas::Get().White();
+    glm::vec2 whiteUv = (glm::vec2(white.offset) + 2.0f) / glm::vec2(white.page->size);
+    glBindTexture(GL_TEXTURE_2D, white.page->id);
+    glUniform2f(s.uvOrigin, whiteUv.x, whiteUv.y);
+    glUniform2f(s.uvScale, 0, 0);
+}
+
+/// The quads of every source, unlit, farthest from the eye first.
+void DrawQuads(PassState& s, const PerspectiveCamera& camera, glm::vec3 eye) {
+    std::vector<Scene3D::Quad> quads;
+    auto sources = Sources().list;  // a source may add or remove others
+    for (auto& [id, source] : sources) source(quads, camera);
+    if (quads.empty()) return;
+    std::vector<std::pair<float, size_t>> order;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const auto& c = quads[i].corners;
+        glm::vec3 center = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+        order.push_back({glm::dot(center - eye, center - eye), i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    if (!s.quadVao) {
+        glGenVertexArrays(1, &s.quadVao);
+        glGenBuffers(1, &s.quadBuffer);
+        glBindVertexArray(s.quadVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.quadBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              (void*)offsetof(MeshVertex, position));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              (void*)offsetof(MeshVertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+    }
+    glBindVertexArray(s.quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.quadBuffer);
+    glm::mat4 identity(1);
+    glm::mat3 normal(1);
+    glUniformMatrix4fv(s.model, 1, GL_FALSE, &identity[0][0]);
+    glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, &normal[0][0]);
+    glUniform1f(s.emission, 1);
+    glUniform1f(s.specular, 0);
+    glUniform1f(s.rim, 0);
+    glDepthMask(GL_FALSE);
+    static constexpr int Triangles[6] = {0, 1, 2, 0, 2, 3};
+    MeshVertex vertices[6];
+    for (auto& [distance, index] : order) {
+        const Scene3D::Quad& quad = quads[index];
+        if (quad.color.a <= 0) continue;
+        for (int k = 0; k < 6; ++k) {
+            vertices[k].position = quad.corners[Triangles[k]];
+            vertices[k].uv = quad.uv[Triangles[k]];
+        }
+        glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
+        glUniform4f(s.color, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+        BindTexture(s, quad.texture);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
 bool Prepare(PassState& s) {
     if (s.generation == Gpu::Generation() && s.meshProgram) return true;
     s = PassState{};
     s.generation = Gpu::Generation();
     s.meshProgram = Gpu::CompileProgram(MeshVertexSource, MeshFragmentSource, "mesh");
     s.backgroundProgram = Gpu::CompileProgram(BackgroundVertexSource, BackgroundFragmentSource, "backdrop");
-    if (!s.meshProgram || !s.backgroundProgram) return false;
+    s.copyProgram = Gpu::CompileProgram(CopyVertexSource, CopyFragmentSource, "copy");
+    if (!s.meshProgram || !s.backgroundProgram || !s.copyProgram) return false;
     auto at = [&](const char* name) { return glGetUniformLocation(s.meshProgram, name); };
     s.model = at("uModel"), s.viewProjection = at("uViewProjection"), s.normalMatrix = at("uNormalMatrix");
-    s.color = at("uColor"), s.texture = at("uTexture"), s.uvOrigin = at("uUvOrigin"), s.uvScale = at("uUvScale");
+    s.color = at("uColor"), s.texture = at("uTexture"), s.uvOrigin = at("uUvOrigin"),
+    s.uvScale = at("uUvScale");
     s.eye = at("uEye"), s.lightDir = at("uLightDir"), s.lightColor = at("uLightColor");
-    s.sky = at("uSky"), s.ground = at("uGround"), s.shininess = at("uShininess"), s.specular = at("uSpecular");
+    s.sky = at("uSky"), s.ground = at("uGround"), s.shininess = at("uShininess"),
+    s.specular = at("uSpecular");
     s.emission = at("uEmission"), s.rim = at("uRim");
     s.top = glGetUniformLocation(s.backgroundProgram, "uTop");
     s.bottom = glGetUniformLocation(s.backgroundProgram, "uBottom");
@@ -148,6 +264,8 @@ bool Resize(PassState& s, glm::ivec2 size) {
         glDeleteFramebuffers(1, &s.framebuffer);
         glDeleteRenderbuffers(1, &s.colorBuffer);
         glDeleteRenderbuffers(1, &s.depthBuffer);
+        glDeleteFramebuffers(1, &s.resolveFramebuffer);
+        glDeleteTextures(1, &s.resolveTexture);
     }
     s.size = size;
     glGenFramebuffers(1, &s.framebuffer);
@@ -161,6 +279,17 @@ bool Resize(PassState& s, glm::ivec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorBuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depthBuffer);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glGenTextures(1, &s.resolveTexture);
+    glBindTexture(GL_TEXTURE_2D, s.resolveTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &s.resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.resolveFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.resolveTexture, 0);
+    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) Log::Error("The 3D view's buffers could not be made");
     return complete;
@@ -179,7 +308,8 @@ void Upload(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          (void*)offsetof(MeshVertex, position));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
     glEnableVertexAttribArray(2);
@@ -242,15 +372,13 @@ void DrawScene(glm::ivec2 viewport) {
     glUniform3f(s.ground, ground.x, ground.y, ground.z);
     glUniform1i(s.texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    const auto& white = Gpu::Atlas::Get().White();
-    glm::vec2 whiteUv = (glm::vec2(white.offset) + 2.0f) / glm::vec2(white.page->size);
     auto renderers = MeshRenderer::AllEnabled();
     for (MeshRenderer* renderer : renderers) {
         const auto& mesh = renderer->GetMesh();
         if (!mesh || mesh->indices.empty()) continue;
         Upload(*mesh);
         glm::mat4 model = renderer->GetObject().LocalToWorld();
-        glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        glm::mat3 normal = NormalMatrix(model);
         glUniformMatrix4fv(s.model, 1, GL_FALSE, &model[0][0]);
         glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, &normal[0][0]);
         glBindVertexArray(mesh->gpu.vao);
@@ -265,27 +393,30 @@ void DrawScene(glm::ivec2 viewport) {
             glUniform1f(s.specular, material->Specular());
             glUniform1f(s.emission, material->Emission());
             glUniform1f(s.rim, material->Rim());
-            auto texture = material->BaseTexture();
-            if (texture) {
-                const auto& place = texture->Place();
-                glBindTexture(GL_TEXTURE_2D, place.image);
-                glm::vec2 scale = glm::vec2(texture->Size()) * place.uvPerPixel;
-                glUniform2f(s.uvOrigin, place.uvOrigin.x, place.uvOrigin.y);
-                glUniform2f(s.uvScale, scale.x, scale.y);
-            } else {
-                glBindTexture(GL_TEXTURE_2D, white.page->id);
-                glUniform2f(s.uvOrigin, whiteUv.x, whiteUv.y);
-                glUniform2f(s.uvScale, 0, 0);
-            }
-            glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT, (void*)(size_t(part.first) * 4));
+            BindTexture(s, material->BaseTexture().get());
+            glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
+                           (void*)(size_t(part.first) * 4));
         }
     }
     glBindVertexArray(0);
+    DrawQuads(s, *camera, eye);
     glDisable(GL_DEPTH_TEST);
+    // Resolve the samples into a texture of the same format, then copy that onto the screen,
+    // whatever the screen's own format is.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, viewport.x, viewport.y, 0, 0, viewport.x, viewport.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFramebuffer);
+    glBlitFramebuffer(0, 0, viewport.x, viewport.y, 0, 0, viewport.x, viewport.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDisable(GL_BLEND);
+    glUseProgram(s.copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.resolveTexture);
+    glUniform1i(glGetUniformLocation(s.copyProgram, "uTexture"), 0);
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 void Join() {
@@ -325,6 +456,18 @@ void DirectionalLight::OnDisable() { std::erase(Lights(), this); }
 PerspectiveCamera* PerspectiveCamera::Main() { return Cameras().empty() ? nullptr : Cameras().front(); }
 
 namespace Scene3D {
+
+int AddQuadSource(QuadSource source) {
+    auto& sources = Sources();
+    int id = sources.next++;
+    sources.list.emplace_back(id, std::move(source));
+    Join();
+    return id;
+}
+
+void RemoveQuadSource(int id) {
+    if (id) std::erase_if(Sources().list, [id](auto& entry) { return entry.first == id; });
+}
 
 std::optional<PointerHit> Pick(glm::vec2 pixel) {
     PerspectiveCamera* camera = PerspectiveCamera::Main();
