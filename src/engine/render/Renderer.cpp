@@ -541,8 +541,8 @@ void Renderer::RenderLists(glm::ivec2 viewport, bool toTarget) {
     // upside down.
     float flip = toTarget ? -1.0f : 1.0f;
     glm::mat4 screen = glm::mat4(glm::vec4(2.0f / std::max(viewport.x, 1), 0, 0, 0),
-                                 glm::vec4(0, flip * 2.0f / std::max(viewport.y, 1), 0, 0), glm::vec4(0, 0, 1, 0),
-                                 glm::vec4(-1, -flip, 0, 1));
+                                 glm::vec4(0, flip * 2.0f / std::max(viewport.y, 1), 0, 0),
+                                 glm::vec4(0, 0, 1, 0), glm::vec4(-1, -flip, 0, 1));
     size_t first = 0;
     auto drawList = [&](int list, const glm::mat4& matrix) {
         auto& items = s.items[list];

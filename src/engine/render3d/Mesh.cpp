@@ -132,7 +132,8 @@ std::shared_ptr<Mesh> RoundedBox(glm::vec3 size, float radius, int segments) {
         int axis, u, v;
         float sign;
     };
-    const Side sides[6] = {{2, 0, 1, -1}, {2, 0, 1, 1}, {0, 2, 1, -1}, {0, 2, 1, 1}, {1, 0, 2, -1}, {1, 0, 2, 1}};
+    const Side sides[6] = {{2, 0, 1, -1}, {2, 0, 1, 1},  {0, 2, 1, -1},
+                           {0, 2, 1, 1},  {1, 0, 2, -1}, {1, 0, 2, 1}};
     for (const Side& side : sides) {
         int flatU = 0, flatV = 0;
         auto us = GridLines(half[side.u], radius, segments, flatU);

@@ -71,8 +71,8 @@ struct MeshShape {
 
     MeshShapeKind _kind = MeshShapeKind::RoundedBox;
     glm::vec3 _size{1, 1, 1};
-    float _radius = 0.1f;  ///< Edge rounding (boxes, cross) or the front rim's bevel (cylinder).
-    int _segments = 6;     ///< Steps along each rounded edge; the cylinder has 8 times as many around.
+    float _radius = 0.1f;     ///< Edge rounding (boxes, cross) or the front rim's bevel (cylinder).
+    int _segments = 6;        ///< Steps along each rounded edge; the cylinder has 8 times as many around.
     float _armWidth = 0.34f;  ///< Cross: the width of each arm as a share of its length.
 
     /// Builds the mesh; the same description gives the same mesh.

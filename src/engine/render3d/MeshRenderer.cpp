@@ -81,8 +81,9 @@ glm::mat4 PerspectiveCamera::View() const {
 }
 
 glm::mat4 PerspectiveCamera::Projection(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(_fieldOfView, 1.0f, 170.0f)), std::max(aspect, 1e-3f),
-                                 std::max(_near, 1e-4f), std::max(_far, _near + 1e-3f));
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(_fieldOfView, 1.0f, 170.0f)),
+                                 std::max(aspect, 1e-3f), std::max(_near, 1e-4f),
+                                 std::max(_far, _near + 1e-3f));
 }
 
 glm::mat4 PerspectiveCamera::ViewProjection() const {

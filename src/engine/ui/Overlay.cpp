@@ -35,7 +35,7 @@ struct State {
     std::vector<std::string> texts, shownTexts;
     std::vector<Rect> clips;  ///< Screen pixels, origin bottom-left.
     std::vector<glm::vec2> offsets;
-    std::string typed;      ///< Typing since the last run, for the focused field.
+    std::string typed;  ///< Typing since the last run, for the focused field.
     int backspaces = 0;
 };
 
@@ -59,7 +59,8 @@ void AddQuad(Rect r, Color color, const Texture* texture, Rect uv) {
     glm::vec2 lo = glm::max(r.min, clip.min), hi = glm::min(r.Max(), clip.Max());
     if (hi.x <= lo.x || hi.y <= lo.y) return;
     // Cut the texture coordinates with the rectangle.
-    glm::vec2 a = (lo - r.min) / glm::max(r.size, glm::vec2(1e-6f)), b = (hi - r.min) / glm::max(r.size, glm::vec2(1e-6f));
+    glm::vec2 a = (lo - r.min) / glm::max(r.size, glm::vec2(1e-6f)),
+              b = (hi - r.min) / glm::max(r.size, glm::vec2(1e-6f));
     glm::vec2 uvLo{uv.min.x + uv.size.x * a.x, uv.min.y + uv.size.y * (1 - b.y)};
     glm::vec2 uvHi{uv.min.x + uv.size.x * b.x, uv.min.y + uv.size.y * (1 - a.y)};
     DrawQuad q;

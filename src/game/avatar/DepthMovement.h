@@ -27,6 +27,8 @@ public:
     glm::vec3 CurrentDirection() const { return _currentDirection; }
     void SetCurrentDirection(glm::vec3 direction) { _currentDirection = direction; }
     bool IsMoving() const { return _isMoving; }
+    /// The body it drives, for scenes built in code.
+    void SetFieldsForScene(Engine::Rigidbody3D& rigid) { _rigid = &rigid; }
 
     bool Slowdown = false;
     bool IsRolling = false;
