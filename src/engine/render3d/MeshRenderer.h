@@ -124,6 +124,8 @@ using QuadSource = std::function<void(std::vector<Quad>& out, const PerspectiveC
 /// Asked for its quads in every drawn frame that has a main perspective camera; returns an id.
 int AddQuadSource(QuadSource source);
 void RemoveQuadSource(int id);
+/// Every source's quads for a camera, farthest from it first, as the pass draws them.
+std::vector<Quad> GatherQuads(const PerspectiveCamera& camera);
 
 struct PointerHit {
     MeshRenderer* renderer = nullptr;

@@ -182,18 +182,9 @@ void BindTexture(const PassState& s, const Texture* texture) {
 }
 
 /// The quads of every source, unlit, farthest from the eye first.
-void DrawQuads(PassState& s, const PerspectiveCamera& camera, glm::vec3 eye) {
-    std::vector<Scene3D::Quad> quads;
-    auto sources = Sources().list;  // a source may add or remove others
-    for (auto& [id, source] : sources) source(quads, camera);
+void DrawQuads(PassState& s, const PerspectiveCamera& camera) {
+    std::vector<Scene3D::Quad> quads = Scene3D::GatherQuads(camera);
     if (quads.empty()) return;
-    std::vector<std::pair<float, size_t>> order;
-    for (size_t i = 0; i < quads.size(); ++i) {
-        const auto& c = quads[i].corners;
-        glm::vec3 center = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
-        order.push_back({glm::dot(center - eye, center - eye), i});
-    }
-    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
     if (!s.quadVao) {
         glGenVertexArrays(1, &s.quadVao);
         glGenBuffers(1, &s.quadBuffer);
@@ -220,8 +211,7 @@ void DrawQuads(PassState& s, const PerspectiveCamera& camera, glm::vec3 eye) {
     glDepthMask(GL_FALSE);
     static constexpr int Triangles[6] = {0, 1, 2, 0, 2, 3};
     MeshVertex vertices[6];
-    for (auto& [distance, index] : order) {
-        const Scene3D::Quad& quad = quads[index];
+    for (const Scene3D::Quad& quad : quads) {
         if (quad.color.a <= 0) continue;
         for (int k = 0; k < 6; ++k) {
             vertices[k].position = quad.corners[Triangles[k]];
@@ -399,7 +389,7 @@ void DrawScene(glm::ivec2 viewport) {
         }
     }
     glBindVertexArray(0);
-    DrawQuads(s, *camera, eye);
+    DrawQuads(s, *camera);
     glDisable(GL_DEPTH_TEST);
     // Resolve the samples into a texture of the same format, then copy that onto the screen,
     // whatever the screen's own format is.
@@ -467,6 +457,20 @@ int AddQuadSource(QuadSource source) {
 
 void RemoveQuadSource(int id) {
     if (id) std::erase_if(Sources().list, [id](auto& entry) { return entry.first == id; });
+}
+
+std::vector<Quad> GatherQuads(const PerspectiveCamera& camera) {
+    std::vector<Quad> quads;
+    auto sources = Sources().list;  // a source may add or remove others
+    for (auto& [id, source] : sources) source(quads, camera);
+    glm::vec3 eye = camera.GetObject().Position();
+    auto distance = [&](const Quad& quad) {
+        glm::vec3 center = (quad.corners[0] + quad.corners[1] + quad.corners[2] + quad.corners[3]) * 0.25f;
+        return glm::dot(center - eye, center - eye);
+    };
+    std::stable_sort(quads.begin(), quads.end(),
+                     [&](const Quad& a, const Quad& b) { return distance(a) > distance(b); });
+    return quads;
 }
 
 std::optional<PointerHit> Pick(glm::vec2 pixel) {
