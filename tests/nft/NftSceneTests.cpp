@@ -5,6 +5,7 @@
 
 #include "account/AccountTypes.h"
 #include "engine/EngineTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/data/Yaml.h"
@@ -244,6 +245,40 @@ TEST_F(NftSceneTest, MintEffectOnlyForAFirstMintedNonFurnitureObject) {
         EXPECT_EQ(fx.ActiveSelf(), !c.furniture) << c.what;
         EXPECT_TRUE(nft.Initialized());
     }
+}
+
+TEST_F(NftSceneTest, AnimationRequestsReachTheMediasAnimatorButFurnitureDoesNotInteract) {
+    PlainContext context;
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    Engine::TypeRegistry::Of<Engine::AnimatorController>().Read(
+        controller.get(),
+        Engine::Yaml::Parse("_parameters: [{name: Walk, type: Bool}, {name: Interact, type: Trigger}]",
+                            "anim"),
+        context);
+    auto dress = [&](NFTObject& nft) -> Engine::Animator& {
+        // Deeper than the media object itself: found among its descendants.
+        return nft.Media()->Find("Lid")->AddComponent<Engine::Animator>(controller);
+    };
+    NFTObject& nft = Make("nft/model_nft");
+    Engine::Animator& anim = dress(nft);
+    nft.Initialize(Template(NFTType::Model), camera, 1, false, {});
+    nft.Walk(true);
+    nft.Interact();
+    EXPECT_TRUE(nft.IsWalking());
+    EXPECT_TRUE(anim.GetBool("Walk"));
+    EXPECT_TRUE(anim.GetBool("Interact"));
+
+    NFTObject& furniture = Make("nft/model_nft");
+    Engine::Animator& still = dress(furniture);
+    furniture.Initialize(Template(NFTType::Model), camera, 1, true, {});
+    furniture.Interact();
+    EXPECT_FALSE(still.GetBool("Interact"));
+    furniture.AnimTrigger("Interact");
+    EXPECT_TRUE(still.GetBool("Interact")) << "a named trigger still passes";
+
+    NFTObject& bare = Make("nft/image_nft");
+    bare.Walk(true);  // no media object, no animator: nothing happens
+    EXPECT_TRUE(bare.IsWalking());
 }
 
 TEST_F(NftSceneTest, ModelGetsMeshCollidersAndAFittedTriggerWhileABookKeepsItsBoxOff) {
