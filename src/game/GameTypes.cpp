@@ -15,6 +15,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "game/ui/account/AccountUiTypes.h"
 #include "halvo/HalvoTypes.h"
 #include "nft/NftTypes.h"
 
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterRunTypes();
     RegisterRunUiTypes();
+    RegisterAccountUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
     RegisterAudienceTypes();
