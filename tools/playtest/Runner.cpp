@@ -150,6 +150,7 @@ int Runner::Run(const std::vector<Step>& steps) {
     }
     pad.reset();
     if (_booted) Morvanthel::Shutdown();
+    _fixtures.reset();
     Engine::Log::RemoveListener(listener);
     if (result == 0) fmt::print("{}: {} steps passed\n", _scriptPath, steps.size());
     return result;
@@ -235,12 +236,21 @@ void Runner::Execute(const Step& step) {
     }
     if (c == "restart") {
         pad.reset();
+        _fixtures.reset();
         if (_booted) Morvanthel::Shutdown();
         _booted = false;  // the next action starts the program again
         return;
     }
     Boot();
-    if (c == "wait") {
+    if (c == "serve") {
+        // serve FOLDER: canned service replies on loopback, and the settings that lead to them.
+        _fixtures.reset();
+        _fixtures = std::make_unique<FixtureServer>(Arg(step, 0));
+    } else if (c == "scene") {
+        // scene NAME: opens a scene that no menu leads to (test rooms, galleries).
+        Engine::World::Get().LoadScene(Arg(step, 0));
+        Frames(1);
+    } else if (c == "wait") {
         Frames(Number(step, 0, 1));
     } else if (c == "wait-scene") {
         const std::string& name = Arg(step, 0);
