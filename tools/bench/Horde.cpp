@@ -127,7 +127,10 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
         world.Frame();
         if (frame >= HordeSpec::WarmupFrames) frames.push_back(ThreadMs() - start);
     }
-    std::fprintf(stderr, "game horde n=%d: %d kills\n", spec.enemies, run->ScoreManager()->EnemiesKilled);
+    long hits = 0;
+    for (auto& shot : shots) hits += UnendingHits - shot->Hits;
+    std::fprintf(stderr, "game horde n=%d: %d kills %ld hits\n", spec.enemies,
+                 run->ScoreManager()->EnemiesKilled, hits);
     Engine::World::Shutdown();
     return FrameStats::Of(std::move(frames));
 }
