@@ -299,11 +299,16 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
     if (collider._fixtures.empty()) return;
     Object& own = collider.GetObject();
-    uint32_t version = own.TransformVersion();
-    if (version == collider._transformSeen && own.Layer() == collider._layer) return;
-    collider._transformSeen = version;
-    // A child may have moved to another parent: it then moves with the body it is under now.
     auto* attached = collider.AttachedRigidbody();
+    // A root collider on its own body (or standing) is framed by its scale alone; any other
+    // depends on the hierarchy, looked at again only when it has moved.
+    bool root = !own.Parent() && (!attached || &attached->GetObject() == &own);
+    if (!root) {
+        uint32_t version = own.TransformVersion();
+        if (version == collider._transformSeen && own.Layer() == collider._layer) return;
+        collider._transformSeen = version;
+    }
+    // A child may have moved to another parent: it then moves with the body it is under now.
     bool moved = attached ? &attached->GetObject() != &own && !own.IsDescendantOf(attached->GetObject())
                           : own.Parent() && collider.FindBody();
     if (moved) {

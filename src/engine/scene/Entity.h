@@ -2,10 +2,28 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 class TypeInfo;
+class Entity;
+
+namespace Detail {
+struct EntitySlot {
+    Entity* entity = nullptr;
+    uint32_t generation = 1;
+};
+/// Every entity's slot, looked up by each Ref; slot 0 stays empty.
+struct EntitySlots {
+    std::vector<EntitySlot> slots{EntitySlot{}};
+    std::vector<uint32_t> free;
+};
+inline EntitySlots& Slots() {
+    static EntitySlots table;
+    return table;
+}
+}  // namespace Detail
 
 /// A slot index and the generation that was current when the handle was made.
 struct Handle {
@@ -35,7 +53,12 @@ public:
     virtual const TypeInfo* Type() const { return nullptr; }
 
     /// The live entity behind a handle, or null when it has been destroyed.
-    static Entity* Resolve(Handle handle);
+    static Entity* Resolve(Handle handle) {
+        const auto& slots = Detail::Slots().slots;
+        if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
+        const Detail::EntitySlot& slot = slots[handle.index];
+        return slot.generation == handle.generation ? slot.entity : nullptr;
+    }
 
 private:
     Handle _handle;
