@@ -3,7 +3,8 @@
 namespace Engine {
 
 Entity::Entity() {
-    auto& table = Detail::Slots();
+    if (!Detail::slotTable) Detail::slotTable = new Detail::EntitySlots();
+    auto& table = *Detail::slotTable;
     uint32_t index;
     if (!table.free.empty()) {
         index = table.free.back();
@@ -17,7 +18,7 @@ Entity::Entity() {
 }
 
 Entity::~Entity() {
-    auto& table = Detail::Slots();
+    auto& table = *Detail::slotTable;
     auto& slot = table.slots[_handle.index];
     slot.entity = nullptr;
     ++slot.generation;

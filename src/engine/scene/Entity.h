@@ -14,15 +14,13 @@ struct EntitySlot {
     Entity* entity = nullptr;
     uint32_t generation = 1;
 };
-/// Every entity's slot, looked up by each Ref; slot 0 stays empty.
+/// Every entity's slot, looked up by each Ref; slot 0 stays empty. It is made with the first
+/// entity and kept to the very end of the process, past the static objects that hold entities.
 struct EntitySlots {
     std::vector<EntitySlot> slots{EntitySlot{}};
     std::vector<uint32_t> free;
 };
-inline EntitySlots& Slots() {
-    static EntitySlots table;
-    return table;
-}
+inline constinit EntitySlots* slotTable = nullptr;
 }  // namespace Detail
 
 /// A slot index and the generation that was current when the handle was made.
@@ -54,8 +52,9 @@ public:
 
     /// The live entity behind a handle, or null when it has been destroyed.
     static Entity* Resolve(Handle handle) {
-        const auto& slots = Detail::Slots().slots;
-        if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
+        const Detail::EntitySlots* table = Detail::slotTable;
+        if (!table || handle.index == 0 || handle.index >= table->slots.size()) return nullptr;
+        const auto& slots = table->slots;
         const Detail::EntitySlot& slot = slots[handle.index];
         return slot.generation == handle.generation ? slot.entity : nullptr;
     }
