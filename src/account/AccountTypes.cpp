@@ -1,5 +1,8 @@
 #include "account/AccountTypes.h"
 
+#include "account/core/CoreRecords.h"
+#include "account/core/HashGenerator.h"
+#include "account/core/VelkariAPI.h"
 #include "account/highscores/HighScore.h"
 #include "account/highscores/HighscoreTable.h"
 #include "account/kestrane/AccountRecords.h"
@@ -25,4 +28,14 @@ void RegisterAccountTypes() {
     TypeRegistry::Record<Kestrane::Feedback>("Feedback");
     TypeRegistry::Record<Highscores::HighScore>("HighScore");
     TypeRegistry::Record<Highscores::Highscores>("Highscores");
+    TypeRegistry::Component<Core::VelkariAPI>("Core::VelkariAPI");
+    TypeRegistry::Component<Core::HashGenerator>("HashGenerator");
+    TypeRegistry::Record<Core::UserData>("Core::UserData");
+    TypeRegistry::Record<Core::mintdata>("mintdata");
+    TypeRegistry::Record<Core::accountData>("accountData");
+    TypeRegistry::Record<Core::Experience>("Experience");
+    TypeRegistry::Record<Core::Skills>("Skills");
+    TypeRegistry::Record<Core::levelResponse>("levelResponse");
+    TypeRegistry::Record<Core::xpdata>("xpdata");
+    TypeRegistry::Record<Core::spdata>("spdata");
 }

@@ -5,6 +5,7 @@
 #include "engine/data/Schema.h"
 #include "foundation/FoundationTypes.h"
 #include "game/actors/ActorTypes.h"
+#include "game/audience/AudienceTypes.h"
 #include "game/avatar/AvatarTypes.h"
 #include "game/dialogue/DialogueTypes.h"
 #include "game/journal/JournalTypes.h"
@@ -14,6 +15,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "halvo/HalvoTypes.h"
 #include "nft/NftTypes.h"
 
 namespace Morvanthel {
@@ -22,6 +24,7 @@ void RegisterGameTypes() {
     using Engine::TypeRegistry;
     RegisterAccountTypes();
     NFT::RegisterNftTypes();
+    Halvo::RegisterHalvoTypes();
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<MainMenu>("MainMenu");
     RegisterInputHandlerTypes();
@@ -32,6 +35,7 @@ void RegisterGameTypes() {
     RegisterRunUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
+    RegisterAudienceTypes();
 }
 
 void RegisterAllTypes() {

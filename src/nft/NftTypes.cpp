@@ -1,8 +1,17 @@
 #include "nft/NftTypes.h"
 
+#include "nft/chains/others/ChainRecords.h"
+#include "nft/chains/others/EthNFT.h"
+#include "nft/chains/others/ImxNFT.h"
+#include "nft/chains/others/MaticNFT.h"
+#include "nft/chains/others/OtherNFT.h"
+#include "nft/chains/others/TezNFT.h"
+#include "nft/chains/wax/WaxNFT.h"
 #include "nft/chains/wax/WaxRecords.h"
 #include "nft/data/NFTTemplateInfo.h"
 #include "nft/data/NftTemplateObject.h"
+#include "nft/hub/NFT.h"
+#include "nft/minting/NFTMinting.h"
 
 namespace NFT {
 
@@ -28,6 +37,23 @@ void RegisterNftTypes() {
     TypeRegistry::Record<NFTTemplateInfo>("NFTTemplateInfo");
     TypeRegistry::Record<AssetData>("AssetData");
     TypeRegistry::Record<NftTemplateObject>("NftTemplateObject");
+    TypeRegistry::Component<Wax::WaxNFT>("WaxNFT");
+    TypeRegistry::Component<Eth::EthNFT>("EthNFT");
+    TypeRegistry::Component<Tez::TezNFT>("TezNFT");
+    TypeRegistry::Component<MaticNFT>("MaticNFT");
+    TypeRegistry::Component<OtherNFT>("OtherNFT");
+    TypeRegistry::Component<ImxNFT>("ImxNFT");
+    TypeRegistry::Record<Eth::EthBalanceResponse>("EthBalanceResponse");
+    TypeRegistry::Record<MaticBalanceResponse>("MaticBalanceResponse");
+    TypeRegistry::Record<NFTRequest>("NFTRequest");
+    TypeRegistry::Component<NFT>("NFT");
+    TypeRegistry::Record<CoinGeckoCoinValue>("CoinGeckoCoinValue");
+    TypeRegistry::Component<NFTMinting>("NFTMinting");
+    TypeRegistry::Record<Mintable>("Mintable");
+    TypeRegistry::Record<Auth>("Auth");
+    TypeRegistry::Record<MintResponse>("MintResponse");
+    TypeRegistry::Record<Credentials>("NFT::Credentials");
+    TypeRegistry::Record<UserData>("NFT::UserData");
 }
 
 }  // namespace NFT

@@ -64,6 +64,14 @@ Scene& World::NewScene(const std::string& name) {
 
 Scene* World::ActiveScene() const { return _scenes.empty() ? nullptr : _scenes.front().get(); }
 
+bool World::SetActiveScene(const std::string& name) {
+    auto it =
+        std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& scene) { return scene->_name == name; });
+    if (it == _scenes.end()) return false;
+    std::rotate(_scenes.begin(), it, it + 1);
+    return true;
+}
+
 Scene& World::TargetScene() {
     if (_loadingScene) return *_loadingScene;
     if (_scenes.empty()) NewScene("Untitled");

@@ -74,6 +74,8 @@ public:
     void UnloadScene(const std::string& name);
     bool IsSceneLoaded(const std::string& name) const;
     Scene* ActiveScene() const;
+    /// Makes a loaded scene the active one (where new objects go); false when none has that name.
+    bool SetActiveScene(const std::string& name);
     /// Where new root objects go: the scene being loaded, else the active one.
     Scene& TargetScene();
     Scene* FindScene(const std::string& name) const;

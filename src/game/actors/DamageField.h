@@ -3,13 +3,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "game/actors/ActorEnums.h"
+#include "game/avatar/RunInterfaces.h"
 #include "game/avatar/StatsEnums.h"
 
 namespace Morvanthel {
 
 /// An area that hurts each actor once per entry with one of the avatar's elemental damages;
-/// explosions and the chain zap use it. It ignores the global pause.
-class DamageField : public Engine::Component {
+/// explosions, the chain zap and the avatar's skill objects use it. It ignores the global pause.
+/// It hurts the avatar too, as an explosion, wherever its layer meets the avatar's.
+class DamageField : public BlastArea {
 public:
     static void Describe(Engine::Schema<DamageField>& type);
 

@@ -76,7 +76,7 @@ void Enemy::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::Object& object = other.GetObject();
     if (object.Tag() != "Projectile") return;
     auto* shot = object.GetComponent<Projectile>();
-    if (!shot || shot->Hits <= 0) return;
+    if (!shot || !shot->InFlight()) return;  // a spent shot hits nothing more
     Damage(shot->Damage(), Ailments::All, shot->Crit);
     if (_isBoss) ActorRun::Require().SetEnemyHP(float(_hp) / float(_data->_hp));
     shot->DidHit(IsDead());

@@ -25,7 +25,7 @@ void Obstacle::Start() {
 
 void Obstacle::OnTriggerEnter2D(Engine::Collider2D& other) {
     auto* shot = other.GetObject().GetComponent<Projectile>();
-    if (!shot || shot->Hits <= 0) return;
+    if (!shot || !shot->InFlight()) return;  // a spent shot hits nothing more
     Damage(shot->Damage(), Ailments::All, shot->Crit);
     Ailment().AilmentCheck();
     shot->DidHit(IsDead());

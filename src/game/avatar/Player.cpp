@@ -10,6 +10,7 @@
 #include "engine/host/Cursor.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Vignette.h"
@@ -29,8 +30,10 @@
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 #include "game/skills/XpOrb.h"
+#include "game/spawning/ObstacleRandomizer.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Projectile.h"
+#include "halvo/items/Pickup.h"
 
 namespace Morvanthel {
 
@@ -397,6 +400,10 @@ void Player::Aim() {
         glm::vec2 toPoint = glm::vec2(cam->ScreenPoint(aim) - origin);
         float length = glm::length(toPoint);
         direction = length <= AimEpsilon ? glm::vec2(0) : toPoint / length;
+    } else if (float length = glm::length(direction); length > 1) {
+        // A stick or an on-screen aim never reaches past 1; a longer vector is a pointer's screen
+        // position arriving before the controls were reported, and must not throw the camera off.
+        direction /= length;
     }
     if (Engine::Object* holder = _gunHolder.Get(); holder && direction != glm::vec2(0))
         holder->SetRotationZ(glm::degrees(std::atan2(-direction.x, direction.y)));
@@ -456,6 +463,7 @@ void Player::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::Object& object = other.GetObject();
     if (object.Tag() == "Xp")
         if (XpOrb* orb = object.GetComponent<XpOrb>()) AddXp(*orb);
+    if (Halvo::Pickup* pickup = object.GetComponent<Halvo::Pickup>()) AddPickup(*pickup);
     if (PickupSkill* pickup = object.GetComponent<PickupSkill>()) AddPickupSkill(*pickup);
     if (_hitTimer >= 0) return;
     if (Projectile* shot = object.GetComponent<Projectile>()) {
@@ -511,12 +519,13 @@ void Player::SetCursor() {
     bool paused = Core::PauseManager::Pause;
     InputHandler* input = Input();
     if (!input || !input->MouseInUse) Engine::Cursor::SetVisible(paused);
-    if (paused) {
-        Engine::Cursor::SetImage(_cursorHand, glm::vec2(0));
-    } else {
-        float half = _cursorReticule ? float(_cursorReticule->Size().x) * 0.5f : 0.0f;
-        Engine::Cursor::SetImage(_cursorReticule, glm::vec2(half, half));
+    const std::shared_ptr<Engine::Sprite>& image = paused ? _cursorHand : _cursorReticule;
+    if (!image) {
+        Engine::Cursor::SetImage(std::shared_ptr<Engine::Texture>(), glm::vec2(0));
+        return;
     }
+    float half = image->pixels.size.x * 0.5f;
+    Engine::Cursor::SetImage(*image, paused ? glm::vec2(0) : glm::vec2(half, half));
 }
 
 void Player::Turn(bool flip) {
@@ -542,9 +551,21 @@ void Player::AddXp(XpOrb& orb) {
 int Player::XpTarget() const { return Experience::XpTarget(_level); }
 
 void Player::AddPickupSkill(PickupSkill& pickup) {
-    if (pickup.Taken()) return;
+    if (pickup.Taken() || !pickup.Skill()) return;
     pickup.TakePickup();
-    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->OfferSpecialSkill(pickup.Skill());
+    AddSpecialSkill(pickup.Skill());
+}
+
+void Player::AddPickup(Halvo::Pickup& pickup) {
+    auto* carried = pickup.GetComponent<PickupInventoryItem>();
+    if (pickup.Taken() || !carried || !carried->Item()) return;
+    pickup.TakePickup();
+    if (RunServices* run = RunServices::Current()) run->AddFieldReward(carried->Item());
+}
+
+void Player::AddSpecialSkill(const std::shared_ptr<SkillData>& skill) {
+    if (!skill || IsDead) return;
+    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->OfferSpecialSkill(skill);
 }
 
 void Player::LevelUp() {
@@ -552,8 +573,13 @@ void Player::LevelUp() {
     Stats->AddStat(StatNames::ProjectileDamage, LevelDamage);
     _xpTarget = XpTarget();
     _xp = 0;
-    _gameState = GameState::Leveling;
     if (Engine::Object* beam = _levelUpBeam.Get()) beam->SetActive(true);
+    if (AvatarHud* hud = _gui.Get()) {
+        hud->SetXpSlider(0);
+        hud->SetLevelText(_level);
+    }
+    // The screen takes the state to Leveling when it comes up, which may be after the screens
+    // (or the pause menu) before it.
     if (RunServices* run = RunServices::Current()) run->AvatarLeveledUp();
 }
 

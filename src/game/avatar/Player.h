@@ -12,12 +12,15 @@ class InputHandler;
 namespace Effects {
 class EffectData;
 }
+namespace Halvo {
+class Pickup;
+}
 namespace Engine {
 class Animator;
 class AudioSource;
 class Collider2D;
 class SpriteRenderer;
-class Texture;
+struct Sprite;
 class Vignette;
 }  // namespace Engine
 
@@ -121,8 +124,20 @@ public:
     void AddSpecialSkills(const SkillData& skill);
     /// A food's skill at the start of the run; no screen, no pause.
     void AddFoodSkills(const std::shared_ptr<SkillData>& skill);
-    /// Takes a skill pickup once; its skill is offered on the special-skill screen.
+    /// Takes a skill pickup once; its skill is offered on the special-skill screen. A pickup
+    /// already taken, or one without a skill, grants nothing.
     void AddPickupSkill(PickupSkill& pickup);
+    /// Takes a field pickup once; the item it carries joins the run's field rewards. A pickup
+    /// already taken, or one without an item, grants nothing.
+    void AddPickup(Halvo::Pickup& pickup);
+    /// A special skill granted in the world, by a vote or from the debug panel: its screen comes
+    /// up, behind any screen already up, and the skill applies as it does.
+    void AddSpecialSkill(const std::shared_ptr<SkillData>& skill);
+    /// The home action on the level-up screen: the highlighted card is taken and the screen
+    /// closes; the pause lasts until its closing animation is over.
+    void FinishLevelUp();
+    /// The special-skill screen is left.
+    void FinishGettingSpecialSkill();
     /// Raises the level, adds its damage and starts the next bar.
     void LevelUp();
     /// The bar of the current level.
@@ -172,6 +187,10 @@ private:
     InputHandler* Input() const;
     void PlayEffect(const std::shared_ptr<Effects::EffectData>& effect) const;
     void ShowStamina();
+    /// A skill screen has been left: the next waiting one comes up, or play resumes.
+    void LeaveSkillScreen();
+    /// The run has ended: every skill screen goes, and none comes up any more.
+    void DropSkillScreens();
     void Rumble(float seconds, float intensity) const;
     void Shake(float seconds, float intensity) const;
     void Aim();
@@ -203,8 +222,9 @@ private:
     Engine::Ref<Gun> _airGun;
     Engine::Ref<Gun> _backshotGun;
     Engine::Ref<Gun> _shieldGun;
-    std::shared_ptr<Engine::Texture> _cursorReticule;
-    std::shared_ptr<Engine::Texture> _cursorHand;
+    // One sprite each, not a whole sheet: a sheet would draw every frame side by side.
+    std::shared_ptr<Engine::Sprite> _cursorReticule;
+    std::shared_ptr<Engine::Sprite> _cursorHand;
     Engine::Ref<Engine::Collider2D> _triggerCollider;
     Engine::Ref<Engine::AudioSource> _rollSfx;
     Engine::Ref<Engine::Object> _spikeRoll, _fireRoll, _waterRoll, _earthRoll, _airRoll;

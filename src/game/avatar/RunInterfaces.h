@@ -11,14 +11,16 @@
 class InputHandler;
 
 namespace Halvo::Inventory {
+class InventoryItem;
 class InventorySlot;
-}
+}  // namespace Halvo::Inventory
 
 namespace Morvanthel {
 
 class ActorData;
 class ObjectPoolManager;
 class Player;
+class SkillData;
 class Stats;
 
 /// What the avatar, its guns and the projectiles need from the run that owns them. The run
@@ -46,6 +48,8 @@ public:
     virtual const std::vector<Halvo::Inventory::InventorySlot>* RunConsumedFood() const { return nullptr; }
     /// The run's game mode decides what an orb is worth.
     virtual GameMode RunGameMode() const;
+    /// An item the avatar picked up in the field; a won run pays it out with its rewards.
+    virtual void AddFieldReward(std::shared_ptr<Halvo::Inventory::InventoryItem> item) {}
 
 private:
     static inline Engine::Ref<Engine::Component> _current;
@@ -64,6 +68,13 @@ public:
     virtual void ShowPauseScreen(bool show) = 0;
     virtual void SetXpSlider(float value) = 0;
     virtual void ResetUI() = 0;
+    virtual void SetLevelText(int level) {}
+    /// true shows the level-up screen with the drawn cards; false takes the highlighted card
+    /// and starts the closing animation (ignored unless the screen waits for a choice).
+    virtual void ShowLevelUp(bool show) {}
+    virtual void ShowSpecialSkill(bool show, const std::shared_ptr<SkillData>& skill) {}
+    /// Takes every skill screen down at once: the run has ended.
+    virtual void HideSkillScreens() {}
 };
 
 /// The run camera as the avatar drives it: follow set-up, aim look-ahead and shakes.

@@ -53,8 +53,10 @@ void DeathPointObject::Deactivate() {
 void DeathPointObject::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::Object& object = other.GetObject();
     if (object.Tag() != "Projectile" || _damage >= HitsToShatter) return;
+    Projectile* shot = object.GetComponent<Projectile>();
+    if (shot && !shot->InFlight()) return;  // spent: it hits nothing more
     _damage += 1;
-    if (Projectile* shot = object.GetComponent<Projectile>()) shot->DidHit(false);
+    if (shot) shot->DidHit(false);
     if (Engine::Animator* anim = _anim.Get()) anim->SetInteger("Damage", _damage);
     if (_damage >= HitsToShatter)
         Deactivate();

@@ -9,6 +9,7 @@
 #include "foundation/core/PauseManager.h"
 #include "foundation/effects/EffectData.h"
 #include "foundation/effects/EffectsManager.h"
+#include "game/avatar/AvatarCompanions.h"
 #include "game/avatar/Player.h"
 #include "game/avatar/TopDownMovement.h"
 #include "game/run/RoundManager.h"
@@ -25,7 +26,6 @@ constexpr float PausedMusicVolume = 0.25f;
 constexpr float MusicVolume = 0.5f;
 /// Final words are kept only for deaths this far from the world origin.
 constexpr float FinalWordsDistance = 10;
-constexpr int HubBuildIndex = 1;
 
 /// Sets the pause whatever it was, so that no end of the run can resume play.
 void HoldPause(TopDownMovement* movement) {
@@ -44,8 +44,15 @@ std::string Player::RandomString(int length) {
     return text;
 }
 
+void Player::DropSkillScreens() {
+    if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->DropScreens();
+    if (AvatarHud* hud = _gui.Get()) hud->HideSkillScreens();
+    if (Engine::Object* beam = _levelUpBeam.Get()) beam->SetActive(false);
+}
+
 void Player::Die() {
     HoldPause(_movement.Get());
+    DropSkillScreens();
     SetCursor();
     _brelkasName = RandomString(AvatarNameLength);
     if (AvatarHud* hud = _gui.Get()) hud->ShowGameOver(true, _brelkasName);
@@ -61,6 +68,7 @@ void Player::Die() {
 
 void Player::Win() {
     HoldPause(_movement.Get());
+    DropSkillScreens();
     SetCursor();
     _brelkasName = RandomString(AvatarNameLength);
     RunHudCalls::ShowWinScreen(_gui.Get(), true, _brelkasName);
@@ -70,31 +78,48 @@ void Player::Win() {
     IsDead = true;
 }
 
+void Player::FinishLevelUp() {
+    if (Engine::Object* beam = _levelUpBeam.Get()) beam->SetActive(false);
+    // Takes the highlighted card; a second call during the closing animation is ignored.
+    if (AvatarHud* hud = _gui.Get()) hud->ShowLevelUp(false);
+}
+
+void Player::FinishGettingSpecialSkill() {
+    if (AvatarHud* hud = _gui.Get()) hud->ShowSpecialSkill(false, nullptr);
+    _gameState = GameState::Playing;
+    if (Knockbacker* pulse = _knockbacker.Get()) pulse->SetKnockbacker();
+}
+
+void Player::LeaveSkillScreen() {
+    if (Morvanthel::SkillManager* skills = _skillManager.Get())
+        skills->CloseScreen();
+    else if (Core::PauseManager::Pause)
+        Core::PauseManager::SetPause(false);
+    bool pause = Core::PauseManager::Pause;
+    if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(false);
+    if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
+    SetCursor();
+}
+
 void Player::Pause(bool started) {
     if (!started) return;
     bool paused = Core::PauseManager::Pause;
-    Morvanthel::SkillManager* skills = _skillManager.Get();
-    auto toggle = [this](bool updateCursor) {
-        bool pause = !Core::PauseManager::Pause;
-        Core::PauseManager::SetPause(pause);
-        if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
-        if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
-        if (updateCursor) SetCursor();
-    };
     if (_gameState == GameState::Leveling && paused) {
-        if (skills) skills->CloseScreen();
+        FinishLevelUp();
     } else if (_gameState == GameState::GetSkill && paused) {
-        if (skills) skills->CloseScreen();
-        _gameState = GameState::Playing;
-        // The skill screen may already have released the pause on its own.
-        if (Core::PauseManager::Pause) toggle(false);
+        FinishGettingSpecialSkill();
+        LeaveSkillScreen();
     } else if ((_gameState == GameState::Dead || _gameState == GameState::Won) && paused) {
         GetRewards();
     } else if (_gameState == GameState::Reward && paused) {
         RestartGame();
         return;  // leaving the run leaves the time scale at 1
     } else {
-        toggle(true);
+        bool pause = !paused;
+        Core::PauseManager::SetPause(pause);
+        if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
+        if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
+        SetCursor();
     }
     if (!Core::PauseManager::Pause) Engine::Time::SetTimeScale(ResumeTimeScale);
 }
@@ -112,8 +137,7 @@ void Player::SilentPause() {
     bool pause = !paused;
     Core::PauseManager::SetPause(pause);
     if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
-    if (_gameState == GameState::Leveling && !pause)
-        if (Morvanthel::SkillManager* skills = _skillManager.Get()) skills->CloseScreen();
+    if (_gameState == GameState::Leveling && !pause) FinishLevelUp();
     if (_gameState == GameState::Dead && !pause) GetRewards();
     SetCursor();
 }
@@ -122,11 +146,9 @@ void Player::HideSkills() {
     // A run that has ended keeps its pause and its end screens.
     if (IsDead || _gameState == GameState::Reward) return;
     _gameState = GameState::Playing;
-    bool pause = !Core::PauseManager::Pause;
-    Core::PauseManager::SetPause(pause);
+    LeaveSkillScreen();
+    bool pause = Core::PauseManager::Pause;
     if (Engine::AudioSource* music = _bgm.Get()) music->SetVolume(pause ? PausedMusicVolume : MusicVolume);
-    if (AvatarHud* hud = _gui.Get()) hud->ShowPauseScreen(pause);
-    if (TopDownMovement* movement = _movement.Get()) movement->SetPause(pause);
     Engine::Time::SetTimeScale(ResumeTimeScale);
 }
 
@@ -141,9 +163,7 @@ void Player::RestartGame() {
     if (glm::length(where) > FinalWordsDistance && !words.empty() && RunLinks::SignedIn() &&
         RunLinks::SendJournalMessage)
         RunLinks::SendJournalMessage("Brelka-" + _brelkasName, words, where.x, where.y);
-    Core::PauseManager::ResetPause();
-    Engine::Time::SetTimeScale(1);
-    Engine::World::Get().LoadScene(HubBuildIndex);
+    RoundManager::LeaveRun();
 }
 
 }  // namespace Morvanthel

@@ -4,7 +4,9 @@
 
 #include "engine/data/Random.h"
 #include "engine/host/Log.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "foundation/core/PauseManager.h"
 #include "game/avatar/Player.h"
 #include "game/avatar/Stats.h"
 #include "game/inventory/Inventory.h"
@@ -18,6 +20,10 @@
 #include "game/world/CameraController.h"
 
 namespace Morvanthel {
+
+namespace {
+constexpr int HubBuildIndex = 1;
+}  // namespace
 
 void RoundManager::Describe(Engine::Schema<RoundManager>& type) {
     type.Field("_inputHandler", &RoundManager::_inputHandler)
@@ -200,10 +206,21 @@ void RoundManager::AddEnemyDefeated() {
 }
 
 void RoundManager::SetEnemyHPBar(bool show, const std::string& name) {
-    (void)show;
-    (void)name;  // the boss bar belongs to the full HUD
+    if (auto* hud = dynamic_cast<RunHud*>(GUI())) hud->SetEnemyHPBar(show, name);
 }
 
-void RoundManager::SetEnemyHP(float fraction) { (void)fraction; }
+void RoundManager::SetEnemyHP(float fraction) {
+    if (auto* hud = dynamic_cast<RunHud*>(GUI())) hud->SetEnemyHP(fraction);
+}
+
+void RoundManager::AddFieldReward(std::shared_ptr<Halvo::Inventory::InventoryItem> item) {
+    if (item) FieldRewards.push_back(std::move(item));
+}
+
+void RoundManager::LeaveRun() {
+    Core::PauseManager::ResetPause();
+    Engine::Time::SetTimeScale(1);
+    Engine::World::Get().LoadScene(HubBuildIndex);
+}
 
 }  // namespace Morvanthel

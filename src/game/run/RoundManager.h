@@ -41,6 +41,8 @@ public:
     void TakeDeathPoints();
     void PlaceDeathPoint();
     void SetConsumedFood();
+    /// Leaves the run for the hub: the pause is cleared and the time scale is back at 1.
+    static void LeaveRun();
 
     ::InputHandler* InputHandler() const;
     Morvanthel::ScoreManager* ScoreManager() const;
@@ -66,6 +68,7 @@ public:
     void AvatarDied() override { GetRewards(); }
     const SlotList* RunConsumedFood() const override { return ConsumedFood.get(); }
     void AvatarLeveledUp() override;
+    void AddFieldReward(std::shared_ptr<Halvo::Inventory::InventoryItem> item) override;
     Stats& AvatarStats() override;
     Engine::Object& Avatar() override;
     void SpawnXp(glm::vec3 position) override;

@@ -14,6 +14,9 @@ public:
     virtual void ShowTimer(const std::string& text) = 0;
     /// The final words the player typed on the loss screen.
     virtual std::string FinalMessage() const = 0;
+    /// Shows or hides the boss bar, full, with the boss's name.
+    virtual void SetEnemyHPBar(bool show, const std::string& name) {}
+    virtual void SetEnemyHP(float fraction) {}
 };
 
 /// The run's calls on whichever HUD the scene gives it: a `RunHud`, or the game's `GUI`.

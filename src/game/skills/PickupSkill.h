@@ -23,6 +23,7 @@ public:
     void Respawn();
 
     const std::shared_ptr<SkillData>& Skill() const { return _skill; }
+    void SetSkill(std::shared_ptr<SkillData> skill) { _skill = std::move(skill); }
     bool Taken() const { return _taken; }
     void SetTaken(bool taken) { _taken = taken; }
 

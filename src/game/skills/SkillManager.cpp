@@ -89,6 +89,7 @@ void SkillManager::OfferSpecialSkill(std::shared_ptr<SkillData> skill) {
 }
 
 void SkillManager::Enqueue(SkillScreen screen) {
+    if (_dropped) return;
     _queue.push_back(std::move(screen));
     // Behind another screen or a pause (the pause menu), it waits its turn.
     if (!_showing && !Core::PauseManager::Pause) ShowNext();
@@ -115,8 +116,14 @@ void SkillManager::CloseScreen() {
     _screensClosed.Raise();
 }
 
+void SkillManager::DropScreens() {
+    _queue.clear();
+    _showing = false;
+    _dropped = true;
+}
+
 void SkillManager::Update() {
-    if (Core::PauseManager::Pause) return;
+    if (_dropped || Core::PauseManager::Pause) return;
     if (_showing)
         Core::PauseManager::SetPause(true);  // a screen holds the pause until it is left
     else if (!_queue.empty())

@@ -54,6 +54,9 @@ public:
     /// The current screen has been left (its skill applied): the next one shows, or, when none
     /// waits, the pause is released.
     void CloseScreen();
+    /// The run has ended: the screen shown and those waiting are dropped, and no screen comes
+    /// up any more. The pause is left as it is.
+    void DropScreens();
     /// The screen shown now, or null.
     const SkillScreen* CurrentScreen() const { return _showing ? &_queue.front() : nullptr; }
     /// Screens waiting behind the current one or behind a pause.
@@ -88,6 +91,7 @@ private:
     SkillList _allLevelUpSkills;
     std::deque<SkillScreen> _queue;
     bool _showing = false;
+    bool _dropped = false;
     Engine::Event<const SkillScreen&> _screenShown;
     Engine::Event<> _screensClosed;
 };

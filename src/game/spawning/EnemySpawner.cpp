@@ -69,7 +69,7 @@ void EnemySpawner::SpawnEnemy() {
 void EnemySpawner::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (_isDead) return;
     auto* shot = other.GetObject().GetComponent<Projectile>();
-    if (!shot || shot->Hits <= 0) return;
+    if (!shot || !shot->InFlight()) return;  // a spent shot hits nothing more
     Damage(shot->Damage(), Ailments::None, false);
     shot->DidHit(false);
 }

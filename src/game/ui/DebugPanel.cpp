@@ -75,7 +75,7 @@ void DebugPanel::GiveSkill(const std::string& category, const std::string& id) {
     if (!player) return;
     // Leaves the pause menu first, so that the skill's screen comes up at once.
     player->Pause(true);
-    if (SkillManager* skills = RunSkillManager()) skills->OfferSpecialSkill(skill);
+    player->AddSpecialSkill(skill);
 }
 
 void DebugPanel::Heal() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "game/avatar/Player.h"
+#include "game/run/RoundManager.h"
 #include "game/session/GameManager.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/LevelUpScreen.h"
@@ -35,8 +36,6 @@ bool RunSignedIn() {
 }
 
 namespace {
-
-constexpr int HubSceneIndex = 1;
 
 void SetShown(const Engine::Ref<Engine::Slider>& slider, bool shown) {
     if (Engine::Slider* s = slider.Get()) s->GetObject().SetActive(shown);
@@ -73,16 +72,14 @@ void GUI::Describe(Engine::Schema<GUI>& type) {
 }
 
 void GUI::Start() {
-    if (SkillManager* skills = RunSkillManager()) {
-        skills->ScreenShown().Add(this, &GUI::OnSkillScreenShown);
-        skills->ScreensClosed().Add(this, &GUI::SettleScreens);
-    }
+    if (SkillManager* skills = RunSkillManager()) skills->ScreenShown().Add(this, &GUI::OnSkillScreenShown);
 }
 
 void GUI::OnSkillScreenShown(const SkillScreen& screen) {
-    SettleScreens();
     Player* player = RunPlayer();
+    if (player) player->SetCursor();  // the screen has set the pause: the hand points at the cards
     if (screen.kind == SkillScreen::Kind::LevelUp) {
+        ShowSpecialSkill(false, nullptr);
         if (player) player->SetState(Player::GameState::Leveling);
         ShowLevelUp(true);
     } else {
@@ -93,12 +90,6 @@ void GUI::OnSkillScreenShown(const SkillScreen& screen) {
         }
         ShowSpecialSkill(true, screen.skill);
     }
-}
-
-void GUI::SettleScreens() {
-    if (LevelUpChoosing()) _levelUpScreen->ConfirmSkill(true);
-    if (SpecialSkillScreen* screen = _specialSkillScreen.Get(); screen && screen->GetObject().ActiveSelf())
-        ShowSpecialSkill(false, nullptr);
 }
 
 void GUI::SetHp(int hp, int maxHp) {
@@ -176,11 +167,16 @@ void GUI::ShowLevelUp(bool show) {
     if (show)
         screen->ShowScreen(true);
     else
-        screen->ConfirmSkill(false);
+        screen->ConfirmSkill();
 }
 
 void GUI::ShowSpecialSkill(bool show, const std::shared_ptr<SkillData>& skill) {
     if (SpecialSkillScreen* screen = _specialSkillScreen.Get()) screen->ShowScreen(show, skill);
+}
+
+void GUI::HideSkillScreens() {
+    if (LevelUpScreen* screen = _levelUpScreen.Get()) screen->ShowScreen(false);
+    ShowSpecialSkill(false, nullptr);
 }
 
 void GUI::ResetUI() {
@@ -199,7 +195,11 @@ bool GUI::LevelUpChoosing() const {
 }
 
 void GUI::FinishLevelUp() {
-    if (LevelUpChoosing()) _levelUpScreen->ConfirmSkill(false);
+    if (!LevelUpChoosing()) return;
+    if (Player* player = RunPlayer())
+        player->Pause(true);
+    else
+        _levelUpScreen->ConfirmSkill();
 }
 
 void GUI::PressHome() {
@@ -210,7 +210,7 @@ void GUI::OnClickRestart() {
     if (Engine::Object* panel = _restartPanel.Get()) panel->SetActive(true);
 }
 
-void GUI::Restart() { Engine::World::Get().LoadScene(HubSceneIndex); }
+void GUI::Restart() { RoundManager::LeaveRun(); }
 
 LevelUpScreen* GUI::GetLevelUpScreen() const { return _levelUpScreen.Get(); }
 

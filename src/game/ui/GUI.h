@@ -39,29 +39,32 @@ public:
     static constexpr float StaminaHeight = 30;
 
     void SetHp(int hp, int maxHp) override;
-    void SetLevelText(int level);
+    void SetLevelText(int level) override;
     void SetBullets(int bullets, int maxBullets) override;
     void SetReloadBar(bool show, float value) override;
     void SetXpSlider(float value) override;
     void SetStaminaSlider(float value) override;
     void UpdateStaminaSlider(int value) override;
-    void SetEnemyHPBar(bool active, const std::string& name);
-    void SetEnemyHP(float fraction);
+    void SetEnemyHPBar(bool active, const std::string& name) override;
+    void SetEnemyHP(float fraction) override;
     void ShowTimer(const std::string& text) override;
     void ShowPauseScreen(bool show) override;
     void ShowGameOver(bool show, const std::string& name) override;
     void ShowWinScreen(bool show, const std::string& name) override;
     void ShowRewardScreen(bool show) override;
     /// true shows the level-up screen; false confirms its card (ignored unless it awaits one).
-    void ShowLevelUp(bool show);
-    void ShowSpecialSkill(bool show, const std::shared_ptr<SkillData>& skill);
+    void ShowLevelUp(bool show) override;
+    void ShowSpecialSkill(bool show, const std::shared_ptr<SkillData>& skill) override;
+    void HideSkillScreens() override;
     void ResetUI() override;
-    /// The control that confirms a level-up card; ignored unless the screen awaits a choice.
+    /// The control that confirms a level-up card: the home action's, ignored unless the screen
+    /// awaits a choice.
     void FinishLevelUp();
     /// The controls that leave the other screens do what the home action does.
     void PressHome();
     void OnClickRestart();
-    /// Back to the hub at once, without the journal post.
+    /// Back to the hub at once, without the journal post; the pause and the time scale are
+    /// cleared as by any way out of the run.
     void Restart();
 
     /// True while the level-up screen waits for a card; false during its closing animation.
@@ -78,9 +81,6 @@ protected:
 
 private:
     void OnSkillScreenShown(const SkillScreen& screen);
-    /// A skill screen that is still up has been left through the skill manager (the home
-    /// action): a waiting card counts as taken, a special skill's screen hides.
-    void SettleScreens();
 
     std::vector<Engine::Ref<Engine::Image>> _hpImages;
     std::vector<Engine::Ref<Engine::Object>> _hpHolders;

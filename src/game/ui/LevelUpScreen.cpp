@@ -86,7 +86,6 @@ void LevelUpScreen::ShowScreen(bool show) {
     if (!show) return;
     SkillManager* skills = RunSkillManager();
     _offers = skills ? skills->AvailableSkills() : std::vector<std::shared_ptr<SkillData>>{};
-    _screenClosed = false;
     if (Engine::RectTransform* marker = _selectedSkill.Get())
         marker->SetAnchoredPosition({_targetPositions.empty() ? 0.0f : _targetPositions[0], 0});
     SetSkillSelection(0);
@@ -123,10 +122,9 @@ void LevelUpScreen::SetSkillText(const std::shared_ptr<SkillData>& skill, bool r
     if (info) info->SetText(hide ? "???" : skill ? skill->Description() : "");
 }
 
-void LevelUpScreen::ConfirmSkill(bool screenClosed) {
+void LevelUpScreen::ConfirmSkill() {
     // A second confirmation while the closing animation plays changes nothing.
     if (!_isSelectingSkill) return;
-    _screenClosed = screenClosed;
     if (Player* player = RunPlayer()) player->DoSkillUpdate(Offer(_gui ? _gui->SelectedSkill : 0));
     SelectSkill();
 }
@@ -149,17 +147,18 @@ void LevelUpScreen::SelectSkill() {
 void LevelUpScreen::HideSkills() {
     // Hidden first: the skill manager may show the next waiting screen at once.
     ShowScreen(false);
-    if (_screenClosed) return;
-    if (Player* player = RunPlayer()) player->SetState(Player::GameState::Playing);
-    if (SkillManager* skills = RunSkillManager()) skills->CloseScreen();
-    Engine::Time::SetTimeScale(Player::ResumeTimeScale);
+    if (Player* player = RunPlayer()) {
+        player->HideSkills();
+    } else if (SkillManager* skills = RunSkillManager()) {
+        skills->CloseScreen();
+    }
 }
 
 void LevelUpScreen::ClickCard(int index) {
     if (!_isSelectingSkill || index < 0 || index >= CardCount) return;
     GUI* gui = _gui.Get();
     if (gui && gui->SelectedSkill == index)
-        ConfirmSkill(false);
+        gui->FinishLevelUp();
     else
         SetSkillSelection(index);
 }

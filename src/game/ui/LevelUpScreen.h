@@ -36,9 +36,8 @@ public:
     void SetSkillSelection(int index);
     void SetSkillText(const std::shared_ptr<SkillData>& skill, bool reveal);
     /// Takes the highlighted card: the avatar learns it and the closing animation starts.
-    /// `screenClosed` says that the skill manager has already moved past this screen. Ignored
-    /// unless the screen waits for a choice, so that a card is never taken twice.
-    void ConfirmSkill(bool screenClosed);
+    /// Ignored unless the screen waits for a choice, so that a card is never taken twice.
+    void ConfirmSkill();
     /// The closing animation's start: the chosen card turns face up, the others are discarded.
     void SelectSkill();
     /// The closing animation is over: hides the screen and hands the run back.
@@ -82,7 +81,6 @@ private:
     float _animTimerDuration = 1;
     /// The cards as they were drawn for this screen; a later level-up draws anew.
     std::vector<std::shared_ptr<SkillData>> _offers;
-    bool _screenClosed = false;
 };
 
 }  // namespace Morvanthel

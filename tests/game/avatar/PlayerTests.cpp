@@ -390,6 +390,7 @@ TEST_F(PlayerTest, AimTurnsTheGunHolderAndLeadsTheCamera) {
     const Case cases[] = {
         {true, {5, 0}, {1, 0}, {1, 0, 0}},            // a screen point: the direction to it, normalised
         {true, {0, 0}, {1, 0}, {0, 0, 0}},            // the point under the gun: no direction, no turn
+        {false, {640, 0}, {1, 0}, {1, 0, 0}},         // a pointer read as a stick: held to its reach
         {false, {0, -0.5f}, {0, -1}, {0, -0.5f, 0}},  // a stick as it comes
     };
     Frames(1);

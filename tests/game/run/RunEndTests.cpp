@@ -1,6 +1,9 @@
 #include "engine/physics/Collider2D.h"
 #include "game/run/DeathPointObject.h"
 #include "game/run/RunFlowFixture.h"
+#include "game/spawning/ObstacleRandomizer.h"
+#include "game/weapons/Projectile.h"
+#include "halvo/items/Pickup.h"
 
 namespace RunFlowTesting {
 
@@ -93,6 +96,43 @@ TEST_F(PaidRunTest, TheFoodIsEatenAtTheStartAndAWinPaysOut) {
     EXPECT_EQ(player->State(), Player::GameState::Won);
 }
 
+// A chest gives its item to the field rewards once; one already taken or carrying nothing
+// gives nothing. A won run pays the field rewards out with its draws.
+TEST_F(PaidRunTest, FieldPickupsJoinTheRewardsOnceAndEmptyOrTakenOnesGiveNothing) {
+    content->Write("templates/chest.yaml", R"(name: Chest
+components:
+  CircleCollider2D: {_radius: 0.5, _isTrigger: true}
+  Pickup: {}
+  PickupInventoryItem: {_item: data/items/b, _quantity: 3}
+)");
+    content->Write("templates/empty_chest.yaml", R"(name: Empty Chest
+components:
+  CircleCollider2D: {_radius: 0.5, _isTrigger: true}
+  Pickup: {}
+  PickupInventoryItem: {}
+)");
+    Frames(1);
+    Engine::Object& chest = Engine::Content::Instantiate("chest");
+    Engine::Object& empty = Engine::Content::Instantiate("empty_chest");
+    auto touch = [&](Engine::Object& object) {
+        player->OnTriggerEnter2D(*object.GetComponent<Engine::Collider2D>());
+    };
+    touch(chest);
+    touch(chest);
+    touch(empty);
+    ASSERT_EQ(run->FieldRewards.size(), 1u) << "one item, whatever the pickup's quantity";
+    EXPECT_EQ(run->FieldRewards[0]->Title, "b");
+    EXPECT_TRUE(chest.GetComponent<Halvo::Pickup>()->Taken());
+    EXPECT_FALSE(empty.GetComponent<Halvo::Pickup>()->Taken()) << "nothing to take";
+
+    run->GameWon();  // no five-minute interval: the field rewards alone
+    ASSERT_TRUE(run->Rewards);
+    ASSERT_EQ(run->Rewards->size(), 1u);
+    EXPECT_EQ(run->Rewards->front()->Title, "b");
+    ASSERT_EQ(game->Inventory->Slots()->size(), 1u);
+    EXPECT_EQ((*game->Inventory->Slots())[0].Quantity(), 1);
+}
+
 struct StoredDeathTest : RunFlowTest {
     void BeforeRun() override { game->SaveData._deathPoint = DeathPoint(450, {4, 5}, 130); }
 
@@ -122,12 +162,21 @@ TEST_F(StoredDeathTest, TheMarkerShowsAtTheMomentOfTheDeathAndShattersAtTheFourt
     EXPECT_TRUE(stone->ActiveSelf());
     EXPECT_TRUE(marker->DeathPointPlaced());
 
-    Engine::Object& shot = Engine::Content::Instantiate("shot");
+    auto fire = [](int hits) -> Engine::Collider2D& {
+        Engine::Object& shot = Engine::Content::Instantiate("shot");
+        BulletData data;
+        data._hits = hits;
+        shot.GetComponent<Projectile>()->Setup(std::make_shared<BulletData>(data), {}, nullptr, nullptr);
+        return *shot.GetComponent<Engine::Collider2D>();
+    };
+    Engine::Collider2D& shotCollider = fire(10);
+    Engine::Collider2D& spentCollider = fire(1);
+    spentCollider.GetComponent<Projectile>()->DidHit(false);           // spent, its contact still queued
     Engine::Object& rock = Engine::World::Get().CreateObject("Rock");  // not a projectile
     auto& rockCollider = rock.AddComponent<Engine::CircleCollider2D>();
-    auto& shotCollider = *shot.GetComponent<Engine::Collider2D>();
     marker->OnTriggerEnter2D(rockCollider);
-    EXPECT_EQ(marker->Damage(), 0);
+    marker->OnTriggerEnter2D(spentCollider);
+    EXPECT_EQ(marker->Damage(), 0) << "neither a rock nor a spent shot counts";
     for (int hit = 1; hit <= 3; ++hit) marker->OnTriggerEnter2D(shotCollider);
     EXPECT_EQ(run->CollectedDeathPoints, 0);
     marker->OnTriggerEnter2D(shotCollider);

@@ -83,6 +83,22 @@ TEST_F(HudTest, HudShowsItsValues) {
     EXPECT_TRUE(Find("Run HUD/HUD/Timer").ActiveSelf());
 }
 
+// The actors' boss bar and the avatar's level reach the HUD through the run.
+TEST_F(HudTest, BossBarAndLevelArriveThroughTheRun) {
+    run->SetEnemyHPBar(true, "Warden Imp");
+    run->SetEnemyHP(0.5f);
+    EXPECT_TRUE(Find("Run HUD/HUD/Boss Bar").ActiveSelf());
+    EXPECT_EQ(Get<Engine::Label>("Run HUD/HUD/Boss Bar/Name").Text(), "Warden Imp");
+    EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Boss Bar").Value(), 0.5f);
+    run->SetEnemyHPBar(false, "");
+    EXPECT_FALSE(Find("Run HUD/HUD/Boss Bar").ActiveSelf());
+
+    gui->SetXpSlider(0.9f);
+    player->LevelUp();
+    EXPECT_EQ(Get<Engine::Label>("Run HUD/HUD/Level").Text(), "Level 2");
+    EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Xp Bar").Value(), 0);
+}
+
 std::shared_ptr<Halvo::Inventory::InventoryItem> Item(int id, std::string title) {
     auto item = std::make_shared<Halvo::Inventory::InventoryItem>();
     item->SetIDObject(20, id);

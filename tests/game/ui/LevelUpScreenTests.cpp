@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/skills/PickupSkill.h"
 #include "game/ui/HudFixture.h"
 
 namespace HudTesting {
@@ -163,6 +164,97 @@ TEST_F(HudTest, HiddenSkillsRevealOnlyTheChosenCard) {
     EXPECT_EQ(Get<Engine::Label>("Run HUD/Level Up Screen/Info").Text(), chosen->Description());
     EXPECT_EQ(icon(2), chosen->Icon());
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(icon(i), hidden);
+}
+
+bool SpecialUp(const HudTest& test) { return test.Find("Run HUD/Special Skill Screen").ActiveInHierarchy(); }
+
+// The home action takes the highlighted card and leaves the pause on through the closing
+// animation; a special skill that arrived meanwhile shows only then, and home leaves it too.
+TEST_F(HudTest, HomeOnALevelUpHoldsThePauseUntilTheCardHasClosed) {
+    skills->OfferLevelUp(2);
+    Frames(1);
+    player->AddSpecialSkill(SkillFixture::Make(5, 1, "Ember Heart"));
+    EXPECT_EQ(skills->WaitingScreens(), 1u);
+
+    player->Pause(true);
+    EXPECT_EQ(Learned(*this), 1u);
+    player->Pause(true);  // again during the closing animation
+    EXPECT_EQ(Learned(*this), 1u);
+    Seconds(0.5f);
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_TRUE(Core::PauseManager::Pause);
+    EXPECT_FALSE(SpecialUp(*this)) << "the special skill waits for the card to close";
+    EXPECT_EQ(player->State(), Player::GameState::Leveling);
+
+    Seconds(0.6f);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_TRUE(SpecialUp(*this));
+    EXPECT_TRUE(Core::PauseManager::Pause);
+    EXPECT_EQ(player->State(), Player::GameState::GetSkill);
+    EXPECT_EQ(Learned(*this), 2u);
+
+    player->Pause(true);
+    EXPECT_FALSE(SpecialUp(*this));
+    EXPECT_FALSE(Core::PauseManager::Pause);
+    EXPECT_EQ(player->State(), Player::GameState::Playing);
+    EXPECT_FALSE(Find("Run HUD/Pause Screen").ActiveInHierarchy());
+}
+
+// A death or a win takes every skill screen down, keeps the pause and lets none come up again;
+// a level-up screen that would close late changes nothing.
+struct RunEndHudTest : HudTest, ::testing::WithParamInterface<Player::GameState> {};
+
+TEST_P(RunEndHudTest, TheRunsEndDropsTheSkillScreensAndNoneComesBack) {
+    skills->OfferLevelUp(2);
+    Frames(1);
+    player->AddSpecialSkill(SkillFixture::Make(5, 1, "Ember Heart"));
+    if (GetParam() == Player::GameState::Dead)
+        player->Die();
+    else
+        run->GameWon();
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_FALSE(SpecialUp(*this));
+    EXPECT_EQ(skills->CurrentScreen(), nullptr);
+    EXPECT_EQ(skills->WaitingScreens(), 0u);
+
+    skills->OfferLevelUp(3);
+    player->AddSpecialSkill(SkillFixture::Make(5, 2, "Storm Breath"));
+    player->HideSkills();
+    Seconds(1.5f);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_FALSE(SpecialUp(*this));
+    EXPECT_TRUE(Core::PauseManager::Pause);
+    EXPECT_EQ(player->State(), GetParam());
+    EXPECT_EQ(Learned(*this), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeathAndWin, RunEndHudTest,
+                         ::testing::Values(Player::GameState::Dead, Player::GameState::Won));
+
+// A skill pickup grants its skill once; one without a skill is not even taken.
+TEST_F(HudTest, ASkillPickupGrantsOnceAndOneWithoutASkillNothing) {
+    auto& pickup = Engine::World::Get().CreateObject("Scroll").AddComponent<PickupSkill>();
+    player->AddPickupSkill(pickup);
+    EXPECT_FALSE(pickup.Taken());
+    EXPECT_EQ(skills->CurrentScreen(), nullptr);
+
+    pickup.SetSkill(SkillFixture::Make(8, 1, "Second Wind"));
+    player->AddPickupSkill(pickup);
+    player->AddPickupSkill(pickup);
+    EXPECT_TRUE(pickup.Taken());
+    EXPECT_TRUE(SpecialUp(*this));
+    EXPECT_EQ(skills->WaitingScreens(), 0u) << "a taken pickup grants nothing more";
+    EXPECT_EQ(Learned(*this), 1u);
+}
+
+// Every way out of the run clears the pause and the time scale, the restart button too.
+TEST_F(HudTest, TheRestartButtonLeavesThePauseAndTheTimeScaleBehind) {
+    Engine::World::Get().SetBuildScenes({"Menu", "Hub", "Run"});
+    player->Pause(true);
+    Engine::Time::SetTimeScale(0.2f);
+    gui->Restart();
+    EXPECT_FALSE(Core::PauseManager::Pause);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
 }
 
 }  // namespace

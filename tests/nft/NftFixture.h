@@ -1,0 +1,91 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "account/ScriptedServer.h"
+#include "engine/host/Log.h"
+#include "engine/host/Preferences.h"
+#include "engine/host/Settings.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "foundation/saving/SaveManager.h"
+
+/// A world with a local save store, a scripted server for every NFT service, and the log lines.
+struct NftTest : ::testing::Test {
+    static constexpr int MaxFrames = 3000;  // a bound on waiting, far above any real exchange
+
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("nft-" + std::to_string(getpid()));
+    std::mutex scriptMutex;
+    std::function<Scripted(const SeenRequest&)> script = [](const SeenRequest&) {
+        return Scripted{200, "{}"};
+    };
+    ScriptedServer server{[this](const SeenRequest& request) {
+        std::lock_guard lock(scriptMutex);
+        return script(request);
+    }};
+    std::vector<std::string> lines;
+    int listener = 0;
+
+    void SetUp() override {
+        Engine::World::Shutdown();
+        Engine::World::Get().LoadSceneNow("Test");
+        setenv("MORVANTHEL_DATA_DIR", data.c_str(), 1);
+        Engine::Preferences::Reload();
+        Engine::World::Get().CreateObject("store").AddComponent<Saving::SaveManager>();
+        listener = Engine::Log::AddListener(
+            [this](const Engine::LogEntry& entry) { lines.push_back(entry.message); });
+    }
+    void TearDown() override {
+        Engine::Log::RemoveListener(listener);
+        server.Release();
+        Engine::World::Shutdown();
+        std::filesystem::remove_all(data);
+    }
+
+    void Script(std::function<Scripted(const SeenRequest&)> next) {
+        std::lock_guard lock(scriptMutex);
+        script = std::move(next);
+    }
+    /// The server's URL with a path of its own, so that requests show which setting they used.
+    std::string At(const std::string& path) { return server.Url() + path; }
+    void SignIn(const std::string& wax, const std::string& eth = "", const std::string& tez = "") {
+        auto& user = Saving::SaveManager::SettingsSave()->_user.emplace();
+        user.waxWallet = wax;
+        user.ethWallet = eth;
+        user.tezWallet = tez;
+    }
+
+    static bool RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
+            Engine::WebRequests::WaitForActivity(10);
+            Engine::World::Get().Frame();
+        }
+        return done();
+    }
+    template <class T>
+    static T Await(Engine::Task<T> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
+        return task.await_resume();
+    }
+    static void Await(Engine::Task<void> task) {
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
+    }
+    std::vector<SeenRequest> Seen() { return server.Seen(); }
+    bool Logged(const std::string& text) const {
+        for (auto& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int CountLogged(const std::string& text) const {
+        int count = 0;
+        for (auto& line : lines) count += line.find(text) != std::string::npos;
+        return count;
+    }
+};

@@ -1,0 +1,100 @@
+#include "NftFixture.h"
+#include "nft/chains/wax/WaxNFT.h"
+#include "nft/hub/NFT.h"
+
+using NftHub = NFT::NFT;
+using NFT::Chain;
+
+namespace {
+// A 2x2 picture: a red row over a green one.
+const std::string Picture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x06"
+    "\x00"
+    "\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x84\x41\x08\x0c"
+    "\x01"
+    "\x45\xcc\x07\xf9\xca\x27\x19\xcf\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    74);
+}  // namespace
+
+struct NftHubTest : NftTest {
+    void SetUp() override {
+        NftTest::SetUp();
+        Engine::Settings::Set(NFT::Wax::WaxNFT::NodePoolSetting, {At("wax")});
+        Engine::Settings::Set(NftHub::CoinPriceSetting, {At("gecko/")});
+        Engine::Settings::Set(NftHub::MarketplaceSetting, {"https://market.example/"});
+        Engine::Settings::Set(NftHub::IpfsGatewaySetting, {At("gateway")});
+    }
+};
+
+TEST_F(NftHubTest, DispatchAsksOnlyChainsThatHaveAClient) {
+    SignIn("mira.wam");
+    NftHub::FetchAllAssets(Chain::Wax, nullptr);
+    bool called = false;
+    NftHub::FetchAllAssets(Chain::Solana, [&](const NftHub::Templates&) { called = true; });
+    EXPECT_EQ(Await(NftHub::GetBalance(Chain::Tezos, "tz1")), 0.0f);
+    EXPECT_EQ(Await(NftHub::GetTotalAssets(Chain::Ethereum, "0x1")), 0);
+    EXPECT_FALSE(Await(NftHub::FetchAssets(NFT::NFTTemplateInfo(1, "", "", Chain::Polygon))).has_value());
+    for (int frame = 0; frame < 10; ++frame) Engine::World::Get().Frame();
+    EXPECT_TRUE(Seen().empty());
+    EXPECT_FALSE(called) << "a chain without a client does not call back";
+
+    Script([](const SeenRequest&) { return Scripted{500, ""}; });
+    bool answered = false;
+    NftHub::FetchAllAssets(Chain::Wax,
+                           [&](const NftHub::Templates& assets) { answered = !assets.has_value(); });
+    EXPECT_TRUE(RunUntil([&] { return answered; })) << "an absent result is still handed back";
+    EXPECT_NE(Seen().back().path.find("&order=desc&"), std::string::npos) << "the hub lists newest first";
+}
+
+TEST_F(NftHubTest, CoinPriceAsksForTheChainsCoinAndTakesNulls) {
+    struct Case {
+        Chain chain;
+        std::string id;
+        std::string reply;
+        float price;
+    } cases[] = {
+        {Chain::Polygon, "matic-network",
+         R"([{"id":"matic-network","symbol":"matic","name":"Polygon","current_price":0.51,"market_cap":5012345678901,"market_cap_rank":null}])",
+         0.51f},
+        {Chain::Wax, "wax", R"([{"id":"wax","symbol":"waxp","current_price":null,"market_cap":12}])", 0.0f},
+        {Chain::Ethereum, "ethereum", R"([{"id":"ethereum","current_price":3120}])", 3120.0f},
+        {Chain::Tezos, "tezos", "[]", 0.0f},
+    };
+    for (auto& c : cases) {
+        Script([&](const SeenRequest&) { return Scripted{200, c.reply}; });
+        EXPECT_FLOAT_EQ(Await(NftHub::FetchCoinPrice(c.chain)), c.price) << c.id;
+        EXPECT_EQ(Seen().back().path, "/gecko/api/v3/coins/markets?vs_currency=usd&ids=" + c.id);
+    }
+}
+
+TEST_F(NftHubTest, MarketplaceLinksAreEncodedAndOnlyWebLinksOpen) {
+    EXPECT_EQ(NftHub::AtomicLink("market?collection_name=c&template_id=12"),
+              "https://market.example/market?collection_name=c&template_id=12");
+    NftHub::OpenOnAtomicMarket("c", 12);
+    EXPECT_TRUE(Logged("Opening https://market.example/market?collection_name=c&template_id=12"));
+    NftHub::OpenCollectionOnAtomic("a b/../c");
+    EXPECT_TRUE(Logged("Opening https://market.example/explorer/collection/a%20b%2F..%2Fc"));
+    lines.clear();
+    NftHub::OpenAssetOnAtomic("..");
+    Engine::Settings::Set(NftHub::MarketplaceSetting, {"file:///etc/"});
+    NftHub::OpenOnAtomic("c", 1);
+    EXPECT_FALSE(Logged("Opening")) << "a dot segment or a link that is no web page is never opened";
+}
+
+TEST_F(NftHubTest, IpfsPicturesBecomeSpritesAndFailuresAreAbsent) {
+    Script([&](const SeenRequest& request) {
+        if (request.path == "/gateway/ipfs/QmGood/front.png") return Scripted{200, Picture};
+        if (request.path == "/gateway/ipfs/QmCorrupt") return Scripted{200, Picture.substr(0, 40)};
+        return Scripted{404, "not pinned"};
+    });
+    auto sprite = Await(NftHub::GetImageFromIpfs("QmGood/front.png"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pixels.size, glm::vec2(2, 2));
+    EXPECT_EQ(sprite->pivot, glm::vec2(0.5f));
+    EXPECT_EQ(Await(NftHub::GetImageFromIpfs("QmCorrupt")), nullptr);
+    EXPECT_EQ(Await(NftHub::GetImageFromIpfs("QmMissing")), nullptr);
+    size_t before = Seen().size();
+    EXPECT_EQ(Await(NftHub::GetImageFromIpfs("")), nullptr);
+    EXPECT_EQ(Await(NftHub::GetImageFromIpfs("Qm/../secret")), nullptr);
+    EXPECT_EQ(Seen().size(), before) << "no hash, or one that leaves its folder, is a failed download";
+}
