@@ -533,10 +533,14 @@ void PhysicsWorld2D::Deliver(const Pair& target, bool sideA, bool enter, int con
                 collision.contacts[k] = {data.points[k], sideA ? -data.normal : data.normal};
         }
     }
+    uint8_t hook = pair.kind == TriggerPair
+                       ? (enter ? Component::TriggerEnterHook : Component::TriggerExitHook)
+                       : (enter ? Component::CollisionEnterHook : Component::CollisionExitHook);
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         if (!object.ActiveInHierarchy()) break;
-        if (enter && !FindPair(pair)) break;  // ended meanwhile; its exit has gone out
         Component& component = object.ComponentAt(i);
+        if (!(component._hooks & hook)) continue;
+        if (enter && !FindPair(pair)) break;  // ended meanwhile; its exit has gone out
         if (!component.IsActiveAndEnabled()) continue;
         World::Guarded(&component, [&] {
             if (pair.kind == TriggerPair) {
