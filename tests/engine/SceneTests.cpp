@@ -215,6 +215,22 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
                                                  "late k", "late d", "destroy d", "load Next", "end"}));
 }
 
+TEST_F(SceneTest, AnInputHookMayAddAnotherWhileTheyRun) {
+    auto& phases = World::Get().Phases();
+    int added = 0;
+    // Enough hooks that the list must grow when one more joins.
+    for (int i = 0; i < 3; ++i) phases.input.push_back([] {});
+    phases.input.push_back([&phases, &added] {
+        if (added++ == 0)
+            for (int i = 0; i < 16; ++i) phases.input.push_back([] { journal.push_back("late hook"); });
+    });
+    journal.clear();
+    World::Get().Frame();
+    World::Get().Frame();
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(journal.size(), 32u) << "the new hooks run from the frame that added them";
+}
+
 TEST_F(SceneTest, PhysicsStepsFollowScaledTime) {
     const float nan = std::nanf("");
     struct Case {

@@ -1,5 +1,9 @@
 #include "Runner.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "Bot.h"
 
 #include <fmt/format.h>
@@ -85,6 +89,24 @@ Engine::GamepadButton Button(const std::string& name) {
 }
 
 std::unique_ptr<Engine::VirtualGamepad> pad;
+
+/// The word after the newest `phrase` in the local services' outbox (a code sent by mail).
+std::string FromOutbox(const std::string& phrase) {
+    const char* dir = std::getenv("MORVANTHEL_SERVICES_DIR");
+    if (!dir) throw Failure("no local services run for this playtest");
+    std::ifstream in(std::filesystem::path(dir) / "outbox.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string mail = text.str();
+    size_t at = mail.rfind(phrase);
+    if (at == std::string::npos) throw Failure(fmt::format("no mail holds \"{}\"", phrase));
+    at += phrase.size();
+    while (at < mail.size() && mail[at] == ' ') ++at;
+    size_t end = at;
+    while (end < mail.size() && std::isalnum(static_cast<unsigned char>(mail[end]))) ++end;
+    if (end == at) throw Failure(fmt::format("nothing follows \"{}\" in the mail", phrase));
+    return mail.substr(at, end - at);
+}
 
 /// The run's chat client, or null outside an audience-play run.
 Engine::TwitchChatClient* GameChat() {
@@ -241,6 +263,9 @@ void Runner::Execute(const Step& step) {
     } else if (c == "type") {
         Engine::Synthetic::Text(Arg(step, 0));
         Frames(1);
+    } else if (c == "type-mail") {
+        Engine::Synthetic::Text(FromOutbox(Arg(step, 0)));
+        Frames(1);
     } else if (c == "mouse") {
         Engine::Synthetic::MouseMove({Real(step, 0), Real(step, 1)});
         Frames(1);
@@ -304,9 +329,13 @@ void Runner::Execute(const Step& step) {
     } else if (c == "chat") {
         Chat(step);
     } else if (c == "bot") {
-        // bot SECONDS: a simple player dodges, shoots and takes level-up cards for a while.
+        // bot SECONDS ["TEXT"]: a simple player dodges, shoots and takes level-up cards for a
+        // while, or until the text shows (it leaves that screen to the script).
         Bot bot;
-        bot.Play(Number(step, 0, 10) * 60, [this] { StepFrame(); });
+        std::function<bool()> stop;
+        if (step.args.size() > 1) stop = [text = step.args[1]] { return TextShown(text); };
+        bot.Play(
+            Number(step, 0, 10) * 60, [this] { StepFrame(); }, stop);
     } else if (c == "screenshot") {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();

@@ -390,7 +390,7 @@ void World::LoadSceneNow(const std::string& name, bool additive) {
     if (!additive) {
         for (auto& scene : _scenes) UnloadSceneObjects(*scene);
         _scenes.clear();
-        for (auto& hook : _phases.sceneUnloaded) Guarded(nullptr, hook);
+        RunHooks(_phases.sceneUnloaded);
     }
     Scene& scene = NewScene(name);
     if (!additive) std::rotate(_scenes.begin(), _scenes.end() - 1, _scenes.end());
@@ -426,7 +426,7 @@ void World::ApplySceneChange() {
 
 void World::Frame() {
     Time::Advance();
-    for (auto& hook : _phases.input) Guarded(nullptr, hook);
+    RunHooks(_phases.input);
     RunPendingStarts();
     _physicsTime += Time::DeltaTime();
     // One step per 1/60 s of scaled time: none at scale 0, several above 1 (at most
@@ -434,16 +434,16 @@ void World::Frame() {
     while (_physicsTime >= Time::FixedDeltaTime - 1e-7) {
         _physicsTime -= Time::FixedDeltaTime;
         RunList(1);
-        for (auto& hook : _phases.physics) Guarded(nullptr, [&] { hook(Time::FixedDeltaTime); });
+        RunHooks(_phases.physics, Time::FixedDeltaTime);
     }
     RunList(0);
     Tasks::ResumeWaiting();
-    for (auto& hook : _phases.animate) Guarded(nullptr, [&] { hook(Time::DeltaTime()); });
+    RunHooks(_phases.animate, Time::DeltaTime());
     RunList(2);
     FlushDestroyed();
     ApplySceneChange();
     FlushDestroyed();
-    for (auto& hook : _phases.endOfFrame) Guarded(nullptr, hook);
+    RunHooks(_phases.endOfFrame);
     ++_frame;
 }
 
