@@ -357,4 +357,57 @@ TEST_F(SceneTest, EventsSnapshotDuplicatesRemovalAndDeadOwners) {
     EXPECT_EQ(bCalls, 1) << "handlers of a destroyed owner are skipped";
 }
 
+TEST_F(SceneTest, LongEventListsKeepOrderThroughRemovals) {
+    // Past a few dozen handlers removal goes through an index and a compaction: the calls that
+    // remain must be the same, in the same order, as with a short list.
+    auto& world = World::Get();
+    std::vector<Listener*> owners;
+    for (int i = 0; i < 100; ++i) owners.push_back(&world.CreateObject("o").AddComponent<Listener>());
+    Event<int> event;
+    std::vector<int> order;
+    for (int i = 0; i < 100; ++i) {
+        event.Add(owners[i], &Listener::OnValue);
+        event.Add(owners[i], [&order, i](int) { order.push_back(i); });
+    }
+    event.Add(owners[7], &Listener::OnValue);  // a duplicate: the first one goes first
+    for (int i = 0; i < 100; i += 3) event.Remove(owners[i], &Listener::OnValue);
+    event.Remove(owners[7], &Listener::OnValue);
+    for (int i = 0; i < 100; i += 2) event.RemoveAll(owners[i]);
+    event.Remove(owners[1], &Listener::OnValue);
+    event.Remove(owners[1], &Listener::OnValue);  // harmless when absent
+    event.Raise(5);
+    std::vector<int> expected;
+    for (int i = 1; i < 100; i += 2) expected.push_back(i);
+    EXPECT_EQ(order, expected);
+    for (int i = 0; i < 100; ++i) {
+        size_t calls = i % 2 == 0 || i == 1 ? 0 : i == 7 ? 1 : i % 3 == 0 ? 0 : 1;
+        EXPECT_EQ(owners[i]->seen.size(), calls) << "owner " << i;
+    }
+    EXPECT_EQ(event.Count(), expected.size() + 32);
+}
+
+TEST_F(SceneTest, CachedWorldTransformFollowsEveryAncestorAndReparenting) {
+    auto& world = World::Get();
+    auto& top = world.CreateObject("top");
+    auto& middle = world.CreateObject("middle", &top);
+    auto& leaf = world.CreateObject("leaf", &middle);
+    leaf.SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf.Position().x, 1, 1e-5);  // read once, so that it is cached
+    uint32_t version = leaf.TransformVersion();
+    EXPECT_EQ(leaf.TransformVersion(), version) << "nothing moved";
+    top.SetPosition({10, 0, 0});
+    middle.SetLocalScale({2, 2, 2});
+    EXPECT_NE(leaf.TransformVersion(), version);
+    EXPECT_NEAR(leaf.Position().x, 12, 1e-5);
+    top.SetRotationZ(90);
+    EXPECT_NEAR(leaf.Position().y, 2, 1e-5);
+    EXPECT_NEAR(leaf.LocalToWorld()[3].y, 2, 1e-5);
+    version = leaf.TransformVersion();
+    auto& other = world.CreateObject("other");
+    other.SetPosition({-5, 0, 0});
+    leaf.SetParent(&other, false);
+    EXPECT_NE(leaf.TransformVersion(), version) << "a new parent moves it";
+    EXPECT_NEAR(leaf.Position().x, -4, 1e-5);
+}
+
 }  // namespace

@@ -20,8 +20,10 @@ struct Hits : b2ContactListener {
         if (a->IsSensor() == b->IsSensor()) return;
         b2Body* enemy = a->IsSensor() ? b->GetBody() : a->GetBody();
         hits[enemy->GetUserData().pointer] += 1;
+        ++total;
     }
     std::vector<int> hits;
+    long total = 0;
 };
 
 }  // namespace
@@ -106,7 +108,7 @@ FrameStats RunBareHorde(const HordeSpec& spec) {
             }
         if (frame >= HordeSpec::WarmupFrames) frames.push_back(ThreadMs() - start);
     }
-    std::fprintf(stderr, "bare horde n=%d: %d kills\n", spec.enemies, kills);
+    std::fprintf(stderr, "bare horde n=%d: %d kills %ld hits\n", spec.enemies, kills, listener.total);
     return FrameStats::Of(std::move(frames));
 }
 

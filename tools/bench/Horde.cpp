@@ -9,6 +9,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/Random.h"
 #include "engine/host/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -63,6 +64,13 @@ glm::vec3 Ring(glm::vec3 centre, float spread) {
     return centre + glm::vec3(direction * distance, 0);
 }
 
+/// Objects in one instance: an object and everything under it.
+size_t CountObjects(const Engine::Object& object) {
+    size_t count = 1;
+    for (size_t i = 0; i < object.ChildCount(); ++i) count += CountObjects(object.Child(i));
+    return count;
+}
+
 }  // namespace
 
 FrameStats RunGameHorde(const HordeSpec& spec) {
@@ -81,35 +89,54 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
     data->_speed = HordeSpec::EnemySpeed * Engine::Time::FixedDeltaTime;
     auto enemyTemplate = Engine::Content::LoadTemplate("run/horde_enemy");
     std::vector<Engine::Ref<Enemy>> enemies(size_t(spec.enemies));
+    size_t objectsPerEnemy = 0;
+    long spawned = 0;
     auto spawn = [&](Engine::Ref<Enemy>& slot) {
         Engine::Object& object = Engine::Content::Instantiate(*enemyTemplate, nullptr,
                                                               Ring(avatar.Position(), spec.StartSpread()));
         Enemy* enemy = object.GetComponent<Enemy>();
         enemy->Initialize(data);
         slot = Engine::Ref<Enemy>(enemy);
+        objectsPerEnemy = CountObjects(object);
+        ++spawned;
     };
     for (auto& slot : enemies) spawn(slot);
 
+    // Shots go out as a gun fires them: taken from the avatar's pool, set up with one record,
+    // and given back once they are out of range.
     auto record = std::make_shared<BulletData>();
     record->_damage = ShotDamage;
     record->_hits = UnendingHits;
     record->_bulletKillTime = UnendingLife;
     record->_speed = HordeSpec::ShotSpeed;
     record->_knockback = 1;
-    record->_projectileSize = 0.2f;
     auto pool = run->ObjectPoolManager()->ProjectilePool;
-    std::vector<Engine::Ref<Projectile>> shots;
-    for (int i = 0; i < HordeSpec::Projectiles; ++i) {
-        Engine::Ref<Projectile> shot = pool->Take();
-        shot->GetObject().SetPosition(avatar.Position());
-        shot->GetObject().SetRotationZ(Engine::Random::Gameplay().Range(0.0f, 360.0f));
-        shot->Setup(record, {}, pool, nullptr);
-        shots.push_back(shot);
-    }
+    auto fire = [&](Engine::Ref<Projectile>& slot) {
+        slot = pool->Take();
+        Engine::Object& object = slot->GetObject();
+        object.SetPosition(avatar.Position());
+        object.SetRotationZ(Engine::Random::Gameplay().Range(0.0f, 360.0f));
+        slot->Setup(record, {}, pool, nullptr);
+    };
+    std::vector<Engine::Ref<Projectile>> shots(HordeSpec::Projectiles);
+    for (auto& shot : shots) fire(shot);
+    // The shot's size gives its collider the radius the bare crowd's shots have.
+    float templateRadius = shots[0]->GetObject().GetComponent<Engine::CircleCollider2D>()->Radius();
+    record->_projectileSize = HordeSpec::ShotRadius / templateRadius;
+    for (auto& shot : shots) shot->Setup(record, {}, pool, nullptr);
 
     std::vector<double> frames;
     float time = 0;
+    uint64_t createdBefore = 0;
+    long spawnedBefore = 0, orbsBefore = 0;
+    auto orbs = run->ObjectPoolManager()->XpPool;
+    long hits = 0;
     for (int frame = 0; frame < HordeSpec::WarmupFrames + HordeSpec::MeasuredFrames; ++frame) {
+        if (frame == HordeSpec::WarmupFrames) {
+            createdBefore = world.CreatedObjectCount();
+            spawnedBefore = spawned;
+            orbsBefore = orbs->CountAll();
+        }
         double start = ThreadMs();
         time += Engine::Time::FixedDeltaTime;
         avatar.SetPosition({std::cos(time * HordeSpec::AvatarTurnRate) * HordeSpec::AvatarOrbit,
@@ -118,18 +145,28 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
         for (auto& slot : enemies)
             if (!slot || slot->IsDead()) spawn(slot);
         for (auto& shot : shots) {
-            Engine::Object& object = shot->GetObject();
-            if (glm::distance(object.Position(), avatar.Position()) > HordeSpec::ShotRange) {
-                object.SetPosition(avatar.Position());
-                object.SetRotationZ(Engine::Random::Gameplay().Range(0.0f, 360.0f));
-            }
+            if (glm::distance(shot->GetObject().Position(), avatar.Position()) <= HordeSpec::ShotRange)
+                continue;
+            hits += UnendingHits - shot->Hits;
+            shot->Break();
+            fire(shot);
         }
         world.Frame();
         if (frame >= HordeSpec::WarmupFrames) frames.push_back(ThreadMs() - start);
     }
-    std::fprintf(stderr, "game horde n=%d: %d kills\n", spec.enemies, run->ScoreManager()->EnemiesKilled);
+    for (auto& shot : shots) hits += UnendingHits - shot->Hits;
+    // Whatever was made in the measured frames beyond the enemies that replaced the dead and the
+    // experience orbs they dropped, which lie where nobody collects them.
+    long orbsMade = orbs->CountAll() - orbsBefore;
+    long made = long(world.CreatedObjectCount() - createdBefore) -
+                (spawned - spawnedBefore) * long(objectsPerEnemy) - orbsMade;
+    std::fprintf(stderr,
+                 "game horde n=%d: %d kills, %ld hits, %ld orbs lying, %ld objects made by shots and hits\n",
+                 spec.enemies, run->ScoreManager()->EnemiesKilled, hits, long(orbs->ActiveCount()), made);
     Engine::World::Shutdown();
-    return FrameStats::Of(std::move(frames));
+    FrameStats stats = FrameStats::Of(std::move(frames));
+    stats.objectsMade = made;
+    return stats;
 }
 
 }  // namespace Bench

@@ -14,8 +14,8 @@ struct HordeSpec {
     static constexpr float AvatarOrbit = 6;        ///< Radius of the avatar's circle.
     static constexpr float AvatarTurnRate = 0.4f;  ///< Radians per second.
     static constexpr float ShotSpeed = 14;
-    static constexpr float ShotRange = 18;  ///< A shot this far out starts again at the avatar.
-    static constexpr float ShotRadius = 0.2f;
+    static constexpr float ShotRange = 18;      ///< A shot this far out starts again at the avatar.
+    static constexpr float ShotRadius = 0.25f;  ///< The avatar's shot at its usual size.
     static constexpr int HitsToKill = 3;
     static constexpr int Projectiles = 200;
     static constexpr int WarmupFrames = 600;
@@ -36,6 +36,7 @@ inline double ThreadMs() {
 struct FrameStats {
     double mean = 0;
     double p99 = 0;
+    long objectsMade = 0;  ///< Objects that shots and hits made while measured.
     static FrameStats Of(std::vector<double> frames);
 };
 

@@ -176,6 +176,7 @@ void Collider2D::ComputeFrame(float frame[6]) const {
 void Collider2D::CreateFixtures(b2Body& body) {
     ComputeFrame(_frame);
     _layer = GetObject().Layer();
+    _transformSeen = GetObject().TransformVersion();
     std::vector<ColliderShape> shapes;
     Outline(shapes);
     b2FixtureDef def;
@@ -247,6 +248,7 @@ void Collider2D::CreateFixtures(b2Body& body) {
             }
         }
     }
+    if (body.GetType() != b2_dynamicBody) PhysicsWorld2D::Get().MarkMoved(*this);
 }
 
 void Collider2D::DestroyFixtures() {

@@ -86,6 +86,8 @@ private:
     int _layer = 0;         ///< The layer its fixtures were filtered with.
     float _frame[6] = {1, 0, 0, 1, 0, 0};  ///< Object frame to body frame when built.
     int _index = -1;                       ///< Place in the physics world's collider list.
+    bool _moved = false;                   ///< Waits for its pairs to be looked for again.
+    uint32_t _transformSeen = 0;           ///< Its object's transform version when last synced.
 };
 
 /// A contact point of a collision, in world space.

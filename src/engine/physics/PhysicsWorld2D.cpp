@@ -25,41 +25,50 @@ T* Resolve(Handle handle) {
 
 }  // namespace
 
-/// Solid contacts only between layers that meet; triggers never make Box2D contacts.
+/// Contacts, solid or trigger, only between layers that meet.
 class PhysicsWorld2D::Filter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (a->IsSensor() || b->IsSensor()) return false;
         return Layers::Collide(a->GetFilterData().categoryBits, b->GetFilterData().categoryBits);
     }
 };
 
-/// Gathers the colliders whose outline overlaps one trigger fixture.
-class PhysicsWorld2D::TriggerQuery {
+namespace {
+
+bool IsDynamic(const b2Body& body) { return body.GetType() == b2_dynamicBody; }
+
+bool Overlap(const b2Fixture& a, int childA, const b2Fixture& b, int childB) {
+    return b2TestOverlap(a.GetShape(), childA, b.GetShape(), childB, a.GetBody()->GetTransform(),
+                         b.GetBody()->GetTransform());
+}
+
+}  // namespace
+
+/// Gathers the trigger pairs of one fixture of a collider without a dynamic body with the
+/// fixtures of other such colliders that it overlaps.
+class PhysicsWorld2D::StandingQuery {
 public:
-    TriggerQuery(PhysicsWorld2D& world, Collider2D& trigger, b2Fixture& fixture, int child)
-        : _world(world), _trigger(trigger), _fixture(fixture), _child(child) {}
+    StandingQuery(PhysicsWorld2D& world, Collider2D& collider, b2Fixture& fixture, int child)
+        : _world(world), _collider(collider), _fixture(fixture), _child(child) {}
 
     bool QueryCallback(int32 proxyId) {
         auto& broadPhase = _world._world->GetContactManager().m_broadPhase;
         auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
         b2Fixture* other = proxy->fixture;
-        if (other->GetBody() == _fixture.GetBody()) return true;
+        b2Body* body = other->GetBody();
+        if (body == _fixture.GetBody() || IsDynamic(*body)) return true;
+        if (!_collider._isTrigger && !other->IsSensor()) return true;
         Collider2D* collider = ColliderOf(other);
-        if (!collider || collider == &_trigger) return true;
-        // A pair of triggers is found once, from the one with the lower slot.
-        if (collider->_isTrigger && collider->GetHandle().index < _trigger.GetHandle().index) return true;
-        if (!Layers::Collide(_trigger._layer, collider->_layer)) return true;
-        if (!b2TestOverlap(_fixture.GetShape(), _child, other->GetShape(), proxy->childIndex,
-                           _fixture.GetBody()->GetTransform(), other->GetBody()->GetTransform()))
-            return true;
-        _world._found.push_back({MakePair(_trigger, *collider, TriggerPair), nullptr});
+        if (!collider || collider == &_collider) return true;
+        if (!Layers::Collide(_collider._layer, collider->_layer)) return true;
+        if (!Overlap(_fixture, _child, *other, proxy->childIndex)) return true;
+        _world._standingPairs.push_back(MakePair(_collider, *collider, TriggerPair));
         return true;
     }
 
 private:
     PhysicsWorld2D& _world;
-    Collider2D& _trigger;
+    Collider2D& _collider;
     b2Fixture& _fixture;
     int _child;
 };
@@ -127,6 +136,7 @@ b2Body* PhysicsWorld2D::AcquireStandingBody(Object& object) {
         standing.object = object.GetHandle();
         standing.position = object.Position();
         standing.rotation = object.Rotation();
+        standing.version = object.TransformVersion();
         def.position = ToB2(glm::vec2(standing.position));
         def.angle = AngleOf(standing.rotation);
         standing.body = _world->CreateBody(&def);
@@ -158,6 +168,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& collider, bool notify) {
     }
     Handle self = collider.GetHandle();
     auto involves = [&](const Pair& pair) { return pair.a == self || pair.b == self; };
+    std::erase_if(_standingPairs, involves);
     std::vector<Pair> ended;
     for (const Pair& pair : _pairs)
         if (involves(pair) && (pair.enteredA || pair.enteredB)) ended.push_back(pair);
@@ -173,6 +184,18 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& collider, bool notify) {
         Deliver(pair, true, false, -1);
         Deliver(pair, false, false, -1);
     }
+}
+
+void PhysicsWorld2D::MarkMoved(Collider2D& collider) {
+    if (collider._moved) return;
+    collider._moved = true;
+    _movedColliders.push_back(collider.GetHandle());
+}
+
+void PhysicsWorld2D::MarkMoved(b2Body& body) {
+    if (IsDynamic(body)) return;
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        if (Collider2D* collider = ColliderOf(fixture)) MarkMoved(*collider);
 }
 
 void PhysicsWorld2D::Refilter() {
@@ -205,6 +228,7 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
             // Moved by hand since the last step: the body jumps there.
             float angle = AngleOf(rotation);
             body->SetTransform(ToB2(glm::vec2(position)), angle);
+            MarkMoved(*body);
             rb->_position = position;
             rb->_angle = glm::degrees(angle);
             rb->_writtenRotation = rotation;
@@ -224,6 +248,7 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
             rb->_movePosition.reset();
             if (body->GetType() == b2_staticBody) {
                 body->SetTransform(ToB2(target), body->GetAngle());
+                MarkMoved(*body);
             } else {
                 // Travel there in one step: undo what the step adds (gravity) and takes (drag).
                 glm::vec2 velocity = (target - ToGlm(body->GetPosition())) / dt;
@@ -241,6 +266,7 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
             rb->_moveRotation.reset();
             if (body->GetType() == b2_staticBody) {
                 body->SetTransform(body->GetPosition(), target);
+                MarkMoved(*body);
             } else {
                 float spin = (target - body->GetAngle()) / dt;
                 if (dynamic) spin *= 1 + dt * body->GetAngularDamping();
@@ -255,12 +281,16 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
     for (auto& [slot, standing] : _standing) {
         auto* object = Resolve<Object>(standing.object);
         if (!object) continue;
+        uint32_t version = object->TransformVersion();
+        if (version == standing.version) continue;
+        standing.version = version;
         glm::vec3 position = object->Position();
         glm::quat rotation = object->Rotation();
         if (position == standing.position && rotation == standing.rotation) continue;
         standing.position = position;
         standing.rotation = rotation;
         standing.body->SetTransform(ToB2(glm::vec2(position)), AngleOf(rotation));
+        MarkMoved(*standing.body);
     }
     for (size_t i = 0; i < _colliders.size(); ++i)
         if (auto* collider = Resolve<Collider2D>(_colliders[i])) SyncCollider(*collider);
@@ -268,9 +298,17 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
     if (collider._fixtures.empty()) return;
-    // A child may have moved to another parent: it then moves with the body it is under now.
     Object& own = collider.GetObject();
     auto* attached = collider.AttachedRigidbody();
+    // A root collider on its own body (or standing) is framed by its scale alone; any other
+    // depends on the hierarchy, looked at again only when it has moved.
+    bool root = !own.Parent() && (!attached || &attached->GetObject() == &own);
+    if (!root) {
+        uint32_t version = own.TransformVersion();
+        if (version == collider._transformSeen && own.Layer() == collider._layer) return;
+        collider._transformSeen = version;
+    }
+    // A child may have moved to another parent: it then moves with the body it is under now.
     bool moved = attached ? &attached->GetObject() != &own && !own.IsDescendantOf(attached->GetObject())
                           : own.Parent() && collider.FindBody();
     if (moved) {
@@ -286,6 +324,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
             filter.categoryBits = static_cast<uint16>(layer);
             fixture->SetFilterData(filter);
         }
+        MarkMoved(collider);
     }
     float frame[6];
     collider.ComputeFrame(frame);
@@ -314,10 +353,12 @@ void PhysicsWorld2D::SyncAfterStep() {
             // Something woke it during the step; a held sleeper goes back where it was.
             body->SetTransform(ToB2(rb->_sleepPosition), rb->_sleepAngle);
             body->SetAwake(false);
+            MarkMoved(*body);
         }
         if (body->GetType() == b2_staticBody) continue;
         glm::vec2 position = ToGlm(body->GetPosition());
         float angle = glm::degrees(body->GetAngle());
+        if (position != rb->_position || angle != rb->_angle) MarkMoved(*body);
         bool turned = !rb->_fixedRotation && angle != rb->_angle;
         if (position == rb->_position && !turned) continue;
         Object& object = rb->GetObject();
@@ -342,28 +383,53 @@ PhysicsWorld2D::Pair PhysicsWorld2D::MakePair(const Collider2D& x, const Collide
 void PhysicsWorld2D::FindPairs() {
     _found.clear();
     for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-        Collider2D* x = ColliderOf(contact->GetFixtureA());
-        Collider2D* y = ColliderOf(contact->GetFixtureB());
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        bool trigger = a->IsSensor() || b->IsSensor();
+        // Box2D leaves a contact between bodies that are not awake as it was: a trigger's
+        // overlap is tested here, where the step has left both.
+        if (trigger ? !Overlap(*a, contact->GetChildIndexA(), *b, contact->GetChildIndexB())
+                    : !contact->IsTouching() || !contact->IsEnabled())
+            continue;
+        Collider2D* x = ColliderOf(a);
+        Collider2D* y = ColliderOf(b);
         if (!x || !y || x == y) continue;
-        _found.push_back({MakePair(*x, *y, CollisionPair), contact});
+        _found.push_back(
+            {MakePair(*x, *y, trigger ? TriggerPair : CollisionPair), trigger ? nullptr : contact});
     }
-    for (size_t i = 0; i < _colliders.size(); ++i) {
-        auto* collider = Resolve<Collider2D>(_colliders[i]);
-        if (collider && collider->_isTrigger) FindTriggers(*collider);
-    }
+    FindStandingPairs();
+    for (const Pair& pair : _standingPairs) _found.push_back({pair, nullptr});
     std::sort(_found.begin(), _found.end(), [](const Found& x, const Found& y) { return x.pair < y.pair; });
 }
 
-void PhysicsWorld2D::FindTriggers(Collider2D& trigger) {
+void PhysicsWorld2D::FindStandingPairs() {
+    if (_movedColliders.empty()) return;
+    auto moved = [](Handle handle) {
+        auto* collider = Resolve<Collider2D>(handle);
+        return !collider || collider->_moved;
+    };
+    std::erase_if(_standingPairs, [&](const Pair& pair) { return moved(pair.a) || moved(pair.b); });
     auto& broadPhase = _world->GetContactManager().m_broadPhase;
-    for (b2Fixture* fixture : trigger._fixtures) {
-        if (!fixture->GetBody()->IsEnabled()) return;
-        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            TriggerQuery query(*this, trigger, *fixture, child);
-            broadPhase.Query(&query, fixture->GetAABB(child));
+    for (Handle handle : _movedColliders) {
+        auto* collider = Resolve<Collider2D>(handle);
+        if (!collider) continue;
+        for (b2Fixture* fixture : collider->_fixtures) {
+            const b2Body& body = *fixture->GetBody();
+            if (IsDynamic(body) || !body.IsEnabled()) break;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                StandingQuery query(*this, *collider, *fixture, child);
+                broadPhase.Query(&query, fixture->GetAABB(child));
+            }
         }
     }
+    for (Handle handle : _movedColliders)
+        if (auto* collider = Resolve<Collider2D>(handle)) collider->_moved = false;
+    _movedColliders.clear();
+    // Two moved colliders find their pair twice.
+    std::sort(_standingPairs.begin(), _standingPairs.end());
+    _standingPairs.erase(std::unique(_standingPairs.begin(), _standingPairs.end(),
+                                     [](const Pair& x, const Pair& y) { return x.Same(y); }),
+                         _standingPairs.end());
 }
 
 void PhysicsWorld2D::Merge() {
@@ -467,10 +533,14 @@ void PhysicsWorld2D::Deliver(const Pair& target, bool sideA, bool enter, int con
                 collision.contacts[k] = {data.points[k], sideA ? -data.normal : data.normal};
         }
     }
+    uint8_t hook = pair.kind == TriggerPair
+                       ? (enter ? Component::TriggerEnterHook : Component::TriggerExitHook)
+                       : (enter ? Component::CollisionEnterHook : Component::CollisionExitHook);
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         if (!object.ActiveInHierarchy()) break;
-        if (enter && !FindPair(pair)) break;  // ended meanwhile; its exit has gone out
         Component& component = object.ComponentAt(i);
+        if (!(component._hooks & hook)) continue;
+        if (enter && !FindPair(pair)) break;  // ended meanwhile; its exit has gone out
         if (!component.IsActiveAndEnabled()) continue;
         World::Guarded(&component, [&] {
             if (pair.kind == TriggerPair) {

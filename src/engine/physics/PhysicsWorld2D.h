@@ -13,11 +13,13 @@
 
 namespace Engine {
 
-/// One Box2D world for the scene graph, stepped in the frame's physics phase. Box2D makes
-/// contacts only where a body is dynamic, so it handles solid collisions alone; triggers are
-/// found here by overlap after each step, which makes them work between any two colliders the
-/// layer matrix allows (standing, kinematic, asleep or moved by hand). Enter and exit events
-/// are kept per collider pair and handed out after the step.
+/// One Box2D world for the scene graph, stepped in the frame's physics phase. Box2D's broadphase
+/// finds every pair that involves a dynamic body, triggers included; a trigger pair is then
+/// tested for overlap after the step, so that it holds whether its bodies are awake or not.
+/// Box2D makes no contact between two bodies that are not dynamic (standing, static or
+/// kinematic), so those trigger pairs are kept here and looked for again only for a collider
+/// that moved or changed. Enter and exit events are kept per collider pair and handed out after
+/// the step.
 class PhysicsWorld2D {
 public:
     PhysicsWorld2D();
@@ -42,6 +44,11 @@ public:
     void AddCollider(Collider2D& collider);
     /// Forgets a collider's pairs; with `notify`, pairs that had entered get their exit now.
     void RemoveCollider(Collider2D& collider, bool notify);
+    /// A collider that moved without a dynamic body, or was built or changed: its pairs with
+    /// other such colliders are looked for again after the next step.
+    void MarkMoved(Collider2D& collider);
+    /// Every collider on a body that is not dynamic, after the body moved or changed.
+    void MarkMoved(b2Body& body);
 
     static uintptr_t Pack(Handle handle) {
         return uintptr_t(handle.index) | uintptr_t(handle.generation) << 32;
@@ -83,17 +90,18 @@ private:
         Handle object;
         b2Body* body = nullptr;
         int users = 0;
+        uint32_t version = 0;  ///< The object's transform version when last followed.
         glm::vec3 position{0};
         glm::quat rotation{1, 0, 0, 0};
     };
     class Filter;
-    class TriggerQuery;
+    class StandingQuery;
 
     void SyncBeforeStep(float dt);
     void SyncAfterStep();
     void SyncCollider(Collider2D& collider);
     void FindPairs();
-    void FindTriggers(Collider2D& trigger);
+    void FindStandingPairs();
     void Merge();
     void Dispatch();
     void Deliver(const Pair& pair, bool sideA, bool enter, int contact);
@@ -106,6 +114,8 @@ private:
     std::vector<Handle> _colliders;
     std::unordered_map<uint32_t, Standing> _standing;
     std::vector<Pair> _pairs, _nextPairs;
+    std::vector<Pair> _standingPairs;  ///< Overlapping trigger pairs where neither body is dynamic.
+    std::vector<Handle> _movedColliders;
     std::vector<Found> _found;
     std::vector<Pending> _exits, _enters;
     std::vector<ContactData> _contactData;

@@ -120,12 +120,23 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
     _bodyType = type;
     if (!_body) return;
     _body->SetType(ToB2(type));
+    MarkColliders();
     UpdateMass();
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     _simulated = simulated;
-    if (_body) _body->SetEnabled(simulated);
+    if (!_body) return;
+    _body->SetEnabled(simulated);
+    MarkColliders();
+}
+
+void Rigidbody2D::MarkColliders() {
+    // Pairs between bodies that are not dynamic are the physics world's own to look for.
+    auto* world = PhysicsWorld2D::Find();
+    if (!world) return;
+    for (Handle handle : _colliders)
+        if (auto* collider = static_cast<Collider2D*>(Entity::Resolve(handle))) world->MarkMoved(*collider);
 }
 
 void Rigidbody2D::SetMass(float mass) {

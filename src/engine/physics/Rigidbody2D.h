@@ -99,6 +99,8 @@ private:
     void DestroyBody();
     void ApplySettings();
     void UpdateMass();
+    /// Its colliders look for their standing pairs again (after a change of type or simulation).
+    void MarkColliders();
 
     BodyType2D _bodyType = BodyType2D::Dynamic;
     float _mass = 1;

@@ -29,6 +29,10 @@ protected:
 
     SortingLayer _sortingLayer;
     int _order = 0;
+
+private:
+    friend class Renderer;
+    int _drawIndex = -1;  ///< Place in the renderer's list while enabled.
 };
 
 }  // namespace Engine

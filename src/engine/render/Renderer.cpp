@@ -196,8 +196,24 @@ void Renderer::Stop() {
     _state.reset();
 }
 
-void Renderer::AddDrawable(Drawable& drawable) { _drawables.push_back(&drawable); }
-void Renderer::RemoveDrawable(Drawable& drawable) { std::erase(_drawables, &drawable); }
+void Renderer::AddDrawable(Drawable& drawable) {
+    drawable._drawIndex = static_cast<int>(_drawables.size());
+    _drawables.push_back(&drawable);
+}
+
+void Renderer::RemoveDrawable(Drawable& drawable) {
+    if (drawable._drawIndex < 0) return;
+    _drawables[size_t(drawable._drawIndex)] = nullptr;
+    drawable._drawIndex = -1;
+    ++_drawableHoles;
+    if (!_walkingDrawables && _drawableHoles * 2 > _drawables.size()) CompactDrawables();
+}
+
+void Renderer::CompactDrawables() {
+    std::erase(_drawables, nullptr);
+    for (size_t i = 0; i < _drawables.size(); ++i) _drawables[i]->_drawIndex = static_cast<int>(i);
+    _drawableHoles = 0;
+}
 
 int Renderer::AddDrawHook(std::function<void(Renderer&)> hook) {
     _hooks.emplace_back(_nextHook, std::move(hook));
@@ -392,11 +408,14 @@ void Renderer::SetView(const Camera* camera, bool flip) {
 void Renderer::GatherWorld(const Camera* camera) {
     auto& s = *_state;
     s.gathering = true;
+    _walkingDrawables = true;
     for (size_t i = 0; i < _drawables.size(); ++i) {
         Drawable* drawable = _drawables[i];
-        if (camera && !camera->Sees(drawable->GetObject().Layer())) continue;
+        if (!drawable || (camera && !camera->Sees(drawable->GetObject().Layer()))) continue;
         World::Guarded(drawable, [&] { drawable->Draw(*this); });
     }
+    _walkingDrawables = false;
+    if (_drawableHoles > 0) CompactDrawables();
     s.gathering = false;
 }
 

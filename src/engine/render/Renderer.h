@@ -109,6 +109,7 @@ private:
     void ClearLists();
     void SetView(const Camera* camera, bool flip);
     void GatherWorld(const Camera* camera);
+    void CompactDrawables();
     void AddRetained(bool worldOnly);
     void SortLists();
     void DrawTarget(const Camera& camera);
@@ -121,7 +122,11 @@ private:
     glm::ivec2 _screenSize{0};
     bool _sortByY = true;
     FrameStats _stats;
+    /// In order of enabling; a disabled one leaves a hole until the list is compacted, so that
+    /// taking one out of thousands costs nothing and the order stays.
     std::vector<Drawable*> _drawables;
+    size_t _drawableHoles = 0;
+    bool _walkingDrawables = false;
     std::vector<std::pair<int, std::function<void(Renderer&)>>> _hooks;
     std::vector<std::pair<int, std::function<void(Renderer&, const Camera&)>>> _targetHooks;
     std::function<void(glm::ivec2)> _scenePass;

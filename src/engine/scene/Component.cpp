@@ -30,9 +30,11 @@ void Component::Run(Task<void> task) { Tasks::Adopt(std::move(task), this); }
 void Component::Update() { _hooks &= ~UpdateHook; }
 void Component::FixedUpdate() { _hooks &= ~FixedHook; }
 void Component::LateUpdate() { _hooks &= ~LateHook; }
-void Component::OnTriggerEnter2D(Collider2D&) {}
-void Component::OnTriggerExit2D(Collider2D&) {}
-void Component::OnCollisionEnter2D(const Collision2D&) {}
-void Component::OnCollisionExit2D(const Collision2D&) {}
+// A physics callback left empty is not called again: a crowd's contacts then cost only the
+// components that listen.
+void Component::OnTriggerEnter2D(Collider2D&) { _hooks &= ~TriggerEnterHook; }
+void Component::OnTriggerExit2D(Collider2D&) { _hooks &= ~TriggerExitHook; }
+void Component::OnCollisionEnter2D(const Collision2D&) { _hooks &= ~CollisionEnterHook; }
+void Component::OnCollisionExit2D(const Collision2D&) { _hooks &= ~CollisionExitHook; }
 
 }  // namespace Engine

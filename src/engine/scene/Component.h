@@ -55,8 +55,17 @@ protected:
 private:
     friend class World;
     friend class Object;
+    friend class PhysicsWorld2D;
 
-    enum Hook : uint8_t { UpdateHook = 1, FixedHook = 2, LateHook = 4, PhysicsHook = 8 };
+    enum Hook : uint8_t {
+        UpdateHook = 1,
+        FixedHook = 2,
+        LateHook = 4,
+        TriggerEnterHook = 8,
+        TriggerExitHook = 16,
+        CollisionEnterHook = 32,
+        CollisionExitHook = 64,
+    };
 
     Object* _object = nullptr;
     bool _enabled = true;
@@ -65,7 +74,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyed = false;
-    uint8_t _hooks = UpdateHook | FixedHook | LateHook | PhysicsHook;  ///< Hooks not yet seen to be empty.
+    uint8_t _hooks = 0x7f;  ///< Hooks not yet seen to be empty.
     int32_t _listIndex[3] = {-1, -1, -1};
 };
 

@@ -2,10 +2,26 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 class TypeInfo;
+class Entity;
+
+namespace Detail {
+struct EntitySlot {
+    Entity* entity = nullptr;
+    uint32_t generation = 1;
+};
+/// Every entity's slot, looked up by each Ref; slot 0 stays empty. It is made with the first
+/// entity and kept to the very end of the process, past the static objects that hold entities.
+struct EntitySlots {
+    std::vector<EntitySlot> slots{EntitySlot{}};
+    std::vector<uint32_t> free;
+};
+inline constinit EntitySlots* slotTable = nullptr;
+}  // namespace Detail
 
 /// A slot index and the generation that was current when the handle was made.
 struct Handle {
@@ -35,7 +51,13 @@ public:
     virtual const TypeInfo* Type() const { return nullptr; }
 
     /// The live entity behind a handle, or null when it has been destroyed.
-    static Entity* Resolve(Handle handle);
+    static Entity* Resolve(Handle handle) {
+        const Detail::EntitySlots* table = Detail::slotTable;
+        if (!table || handle.index == 0 || handle.index >= table->slots.size()) return nullptr;
+        const auto& slots = table->slots;
+        const Detail::EntitySlot& slot = slots[handle.index];
+        return slot.generation == handle.generation ? slot.entity : nullptr;
+    }
 
 private:
     Handle _handle;

@@ -31,33 +31,69 @@ void Object::UpdateHierarchyActive() {
     if (active != _activeInHierarchy) World::Get().SetHierarchyActive(*this, active);
 }
 
-void Object::SetLocalPosition(glm::vec3 position) { _localPosition = position; }
-void Object::SetLocalRotation(glm::quat rotation) { _localRotation = rotation; }
-void Object::SetLocalScale(glm::vec3 scale) { _localScale = scale; }
+void Object::MarkMoved() {
+    if (_worldStale) return;
+    _worldStale = true;
+    ++_transformVersion;
+    for (auto& child : _children) child->MarkMoved();
+}
 
-glm::mat4 Object::LocalToWorld() const {
+void Object::UpdateWorld() const {
+    if (!_worldStale) return;
     glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
                       glm::scale(glm::mat4(1), _localScale);
-    return _parent ? _parent->LocalToWorld() * local : local;
+    if (_parent) {
+        _world = _parent->LocalToWorld() * local;
+        _worldRotation = _parent->Rotation() * _localRotation;
+    } else {
+        _world = local;
+        _worldRotation = _localRotation;
+    }
+    _worldStale = false;
+}
+
+void Object::SetLocalPosition(glm::vec3 position) {
+    if (position == _localPosition) return;
+    _localPosition = position;
+    MarkMoved();
+}
+
+void Object::SetLocalRotation(glm::quat rotation) {
+    if (rotation == _localRotation) return;
+    _localRotation = rotation;
+    MarkMoved();
+}
+
+void Object::SetLocalScale(glm::vec3 scale) {
+    if (scale == _localScale) return;
+    _localScale = scale;
+    MarkMoved();
+}
+
+glm::mat4 Object::LocalToWorld() const {
+    UpdateWorld();
+    return _world;
 }
 
 glm::vec3 Object::Position() const {
     if (!_parent) return _localPosition;
-    return glm::vec3(_parent->LocalToWorld() * glm::vec4(_localPosition, 1));
+    _parent->UpdateWorld();
+    return glm::vec3(_parent->_world * glm::vec4(_localPosition, 1));
 }
 
 void Object::SetPosition(glm::vec3 position) {
-    if (!_parent) {
-        _localPosition = position;
-        return;
-    }
-    _localPosition = glm::vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(position, 1));
+    if (_parent) position = glm::vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(position, 1));
+    SetLocalPosition(position);
 }
 
-glm::quat Object::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+glm::quat Object::Rotation() const {
+    if (!_parent) return _localRotation;
+    UpdateWorld();
+    return _worldRotation;
+}
 
 void Object::SetRotation(glm::quat rotation) {
-    _localRotation = _parent ? glm::inverse(_parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
 float Object::RotationZ() const {
@@ -104,10 +140,11 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
         _scene = &scene;
         scene._roots.push_back(std::move(self));
     }
+    MarkMoved();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
-        _localScale = scale;
+        SetLocalScale(scale);
     }
     UpdateHierarchyActive();
 }

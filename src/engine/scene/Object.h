@@ -45,6 +45,12 @@ public:
     float RotationZ() const;
     void SetRotationZ(float degrees);
     glm::mat4 LocalToWorld() const;
+    /// Changes whenever the world transform may have changed (its own, an ancestor's or the
+    /// parent itself), so that a cache of something placed by it knows when to look again.
+    uint32_t TransformVersion() const {
+        UpdateWorld();
+        return _transformVersion;
+    }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -110,6 +116,9 @@ private:
     friend class Component;
 
     void UpdateHierarchyActive();
+    /// The world transform is out of date, and that of every descendant with it.
+    void MarkMoved();
+    void UpdateWorld() const;
 
     std::string _name;
     std::string _tag;
@@ -121,6 +130,12 @@ private:
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
+    // The world transform, kept until this object or an ancestor moves. A stale object has
+    // only stale descendants, so marking one stops where it finds one already stale.
+    mutable glm::mat4 _world{1};
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable bool _worldStale = true;
+    uint32_t _transformVersion = 0;
     Object* _parent = nullptr;
     Scene* _scene = nullptr;  ///< Set on root objects; children ask their root.
     std::vector<std::unique_ptr<Object>> _children;

@@ -125,6 +125,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
     auto object = std::make_unique<Object>(std::move(name));
     Object& ref = *object;
     ++_liveObjects;
+    ++_createdObjects;
     if (parent) {
         ref._parent = parent;
         parent->_children.push_back(std::move(object));

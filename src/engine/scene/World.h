@@ -94,6 +94,8 @@ public:
     void Frame();
     uint64_t FrameNumber() const { return _frame; }
     size_t LiveObjectCount() const { return _liveObjects; }
+    /// Objects made since start-up (benchmarks check that pooled play makes none).
+    uint64_t CreatedObjectCount() const { return _createdObjects; }
     /// The Update, FixedUpdate and LateUpdate calls one frame makes (one physics step each):
     /// a component costs only the hooks it overrides (overlay, benchmarks).
     size_t PerFrameCallCount() const;
@@ -159,6 +161,7 @@ private:
     FramePhases _phases;
     uint64_t _frame = 0;
     size_t _liveObjects = 0;
+    uint64_t _createdObjects = 0;
 };
 
 template <class F>
