@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Bot.h"
+#include "RandomInput.h"
 
 #include <fmt/format.h>
 #include <chrono>
@@ -24,6 +25,9 @@ namespace {
 constexpr int DefaultWaitFrames = 600;
 /// Frames a pressed key or button stays down, so that per-frame code sees it.
 constexpr int PressFrames = 2;
+/// Escapes, or clicks on "Leave", that the way back to the hub may take, and frames after each.
+constexpr int GoHomeTries = 40;
+constexpr int GoHomeFrames = 45;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -141,6 +145,27 @@ bool Runner::WaitFor(int limit, const std::function<bool()>& condition) {
     return condition();
 }
 
+bool Runner::GoHome(int tries) {
+    auto home = [] {
+        return Engine::World::Get().IsSceneLoaded("Hub") && !Engine::World::Get().IsSceneLoaded("Run");
+    };
+    for (int i = 0; i < tries && !home(); ++i) {
+        if (auto leave = Engine::UiQuery::FindWidgetByText("Leave")) {
+            glm::vec2 at{leave->x, float(Engine::App::Get().ScreenSize().y) - leave->y};
+            Engine::Synthetic::MouseButton(at, 1, true);
+            Frames(PressFrames);
+            Engine::Synthetic::MouseButton(at, 1, false);
+        } else {
+            const char* key = Engine::World::Get().IsSceneLoaded("Menu") ? "Return" : "Escape";
+            Engine::Synthetic::Key(key, true);
+            Frames(PressFrames);
+            Engine::Synthetic::Key(key, false);
+        }
+        if (WaitFor(GoHomeFrames, home)) return true;
+    }
+    return home();
+}
+
 void Runner::Execute(const Step& step) {
     const std::string& c = step.command;
     if (c == "program" || c == "seed" || c == "screen") {
@@ -252,6 +277,22 @@ void Runner::Execute(const Step& step) {
         // bot SECONDS: a simple player dodges, shoots and takes level-up cards for a while.
         Bot bot;
         bot.Play(Number(step, 0, 10) * 60, [] { Engine::App::Get().Step(false); });
+    } else if (c == "random") {
+        // random FRAMES [SEED]: a careless player's seeded input; the program may not quit on it.
+        RandomInput input(static_cast<uint64_t>(Number(step, 1, 1)));
+        glm::vec2 screen(Engine::App::Get().ScreenSize());
+        for (int i = Number(step, 0, 600); i > 0 && !_exceptions; --i) {
+            input.Frame(screen, pad.get());
+            Engine::App::Get().Step(false);
+            if (Engine::App::Get().QuitRequested()) throw Failure("the program quit");
+        }
+        input.ReleaseAll(pad.get());
+        Frames(1);
+    } else if (c == "go-home") {
+        // go-home [TRIES]: a way back to the village must exist from wherever the player is.
+        if (!GoHome(Number(step, 0, GoHomeTries))) throw Failure("no way back to the hub");
+    } else if (c == "stats") {
+        fmt::print("stats {} {}\n", step.args.empty() ? "" : step.args[0], SoakFigures());
     } else if (c == "screenshot") {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();

@@ -20,6 +20,8 @@ private:
     /// Steps frames until the condition holds or `limit` frames pass.
     bool WaitFor(int limit, const std::function<bool()>& condition);
     void Fail(const Step& step, const std::string& why);
+    /// Escapes and leaves until the hub shows; false if it does not within the tries.
+    bool GoHome(int tries);
 
     std::string _scriptPath;
     std::string _outDir;
