@@ -82,7 +82,12 @@ test_arm64() {
     export __EGL_VENDOR_LIBRARY_DIRS="$ARM64_SYSROOT/usr/share/glvnd/egl_vendor.d"
     export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
     echo "== arm64 tests"
-    ctest --test-dir "$ARM64_BUILD" -j "$JOBS" --timeout 900 --output-on-failure "$@"
+    # qemu-user runs the program it is given, not the programs that program starts: the kernel here
+    # does not hand Arm programs to qemu by itself. So the tests that start a program of their own
+    # (the keyring's child under its own session bus, the shipped program from a shell, the local
+    # services) run on this machine's build only; the services never ship to a phone anyway.
+    ctest --test-dir "$ARM64_BUILD" -j "$JOBS" --timeout 900 --output-on-failure \
+        -E '^(CredentialsTest\.KeyringKeepsReplacesAndForgetsASecret|GameStart\..*|Services[A-Za-z]*Test\..*)$' "$@"
     echo "== arm64 playtest"
     MORVANTHEL_CONTENT="$ROOT/content" \
         qemu-aarch64 "$ARM64_BUILD/tools/playtest/playtest" "$ROOT/tests/play/title.play"

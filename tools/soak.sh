@@ -45,6 +45,7 @@ soak_run() {
     local script="$SOAK_OUT/run.play" trips="${SOAK_TRIPS:-20}"
     {
         echo "seed 7"
+        echo 'wait-text "Enter, (A) or tap to begin"'
         echo "press Return"
         echo "wait-scene Hub 120"
         echo "stats title"
