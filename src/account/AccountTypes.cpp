@@ -3,8 +3,10 @@
 #include "account/core/CoreRecords.h"
 #include "account/core/HashGenerator.h"
 #include "account/core/VelkariAPI.h"
+#include "account/highscores/DateSelecter.h"
 #include "account/highscores/HighScore.h"
 #include "account/highscores/HighscoreTable.h"
+#include "account/highscores/ScoreObject.h"
 #include "account/kestrane/AccountRecords.h"
 #include "account/kestrane/VelkariApi.h"
 #include "account/kestrane/WalletFetcher.h"
@@ -14,6 +16,8 @@ void RegisterAccountTypes() {
     TypeRegistry::Component<Kestrane::VelkariApi>("VelkariApi");
     TypeRegistry::Component<Halvo::WalletFetcher>("WalletFetcher");
     TypeRegistry::Component<Highscores::HighscoreTable>("HighscoreTable");
+    TypeRegistry::Component<Highscores::ScoreObject>("ScoreObject");
+    TypeRegistry::Component<Highscores::DateSelecter>("DateSelecter");
     TypeRegistry::Record<Kestrane::LoginData>("LoginData");
     TypeRegistry::Record<Kestrane::SignupData>("SignupData");
     TypeRegistry::Record<Kestrane::VerifyData>("VerifyData");

@@ -5,6 +5,7 @@
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
 
@@ -12,6 +13,7 @@ namespace Engine {
 
 void RegisterEngineTypes() {
     RegisterRenderTypes();
+    RegisterRender3DTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterVideoTypes();

@@ -5,6 +5,7 @@
 #include "engine/data/Schema.h"
 #include "foundation/FoundationTypes.h"
 #include "game/actors/ActorTypes.h"
+#include "game/audience/AudienceTypes.h"
 #include "game/avatar/AvatarTypes.h"
 #include "game/dialogue/DialogueTypes.h"
 #include "game/journal/JournalTypes.h"
@@ -14,6 +15,7 @@
 #include "game/session/MainMenu.h"
 #include "game/skills/RunDataTypes.h"
 #include "game/ui/RunUiTypes.h"
+#include "game/ui/account/AccountUiTypes.h"
 #include "halvo/HalvoTypes.h"
 #include "nft/NftTypes.h"
 
@@ -32,8 +34,10 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterRunTypes();
     RegisterRunUiTypes();
+    RegisterAccountUiTypes();
     RegisterDialogueTypes();
     RegisterJournalTypes();
+    RegisterAudienceTypes();
 }
 
 void RegisterAllTypes() {

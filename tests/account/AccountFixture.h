@@ -6,7 +6,6 @@
 #include <functional>
 #include <mutex>
 
-#include "ScriptedServer.h"
 #include "account/kestrane/VelkariApi.h"
 #include "engine/host/Preferences.h"
 #include "engine/host/Settings.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "foundation/saving/SaveManager.h"
+#include "support/LoopbackServer.h"
 
 /// A world with a local save store, a scripted account server and helpers to run frames.
 struct AccountTest : ::testing::Test {
@@ -24,10 +24,10 @@ struct AccountTest : ::testing::Test {
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("account-" + std::to_string(getpid()));
     std::mutex scriptMutex;
-    std::function<Scripted(const SeenRequest&)> script = [](const SeenRequest&) {
-        return Scripted{200, "{}"};
+    std::function<Reply(const ReceivedRequest&)> script = [](const ReceivedRequest&) {
+        return Reply{200, "{}"};
     };
-    ScriptedServer server{[this](const SeenRequest& request) {
+    LoopbackServer server{[this](const ReceivedRequest& request) {
         std::lock_guard lock(scriptMutex);
         return script(request);
     }};
@@ -49,7 +49,7 @@ struct AccountTest : ::testing::Test {
         std::filesystem::remove_all(data);
     }
 
-    void Script(std::function<Scripted(const SeenRequest&)> next) {
+    void Script(std::function<Reply(const ReceivedRequest&)> next) {
         std::lock_guard lock(scriptMutex);
         script = std::move(next);
     }
@@ -70,12 +70,12 @@ struct AccountTest : ::testing::Test {
         EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
         return task.await_resume();
     }
-    size_t SeenCount() { return server.Seen().size(); }
+    size_t SeenCount() { return server.Received().size(); }
     /// Waits for the next request after the first `before` ones and returns it.
-    SeenRequest NextSeen(size_t before) {
+    ReceivedRequest NextSeen(size_t before) {
         EXPECT_TRUE(RunUntil([&] { return SeenCount() > before; }));
-        auto seen = server.Seen();
-        return seen.size() > before ? seen[before] : SeenRequest{};
+        auto seen = server.Received();
+        return seen.size() > before ? seen[before] : ReceivedRequest{};
     }
 
     static std::string SessionReply(const std::string& id = "u1", const std::string& token = Token) {
@@ -84,8 +84,8 @@ struct AccountTest : ::testing::Test {
     }
     /// Signs in as u1 through a scripted accepting server.
     Kestrane::VelkariApi& SignedIn() {
-        Script([](const SeenRequest& request) {
-            return request.path == "/auth/login" ? Scripted{200, SessionReply()} : Scripted{200, "{}"};
+        Script([](const ReceivedRequest& request) {
+            return request.path == "/auth/login" ? Reply{200, SessionReply()} : Reply{200, "{}"};
         });
         auto& api = NewApi();
         api.StartLogin("mira", "pw", false);

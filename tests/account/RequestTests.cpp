@@ -129,7 +129,7 @@ TEST_F(AccountTest, PathValuesStayOneSegmentAndDotsAreRefused) {
             EXPECT_TRUE(Contains(log.Lines(), "FOLLOW USER ERROR!! "));
         } else {
             ASSERT_GT(SeenCount(), before);
-            EXPECT_EQ(server.Seen()[before].path, c.path);
+            EXPECT_EQ(server.Received()[before].path, c.path);
         }
     }
     EXPECT_EQ(Settings()._user->waxWallet, "") << "following never links a wallet";
@@ -139,7 +139,7 @@ TEST_F(AccountTest, SlotReadsTellAMissingSlotFromAFailure) {
     auto& api = SignedIn();
     struct Case {
         const char* name;
-        Scripted reply;
+        Reply reply;
         bool found;
         bool logged;
     } cases[] = {
@@ -156,7 +156,7 @@ TEST_F(AccountTest, SlotReadsTellAMissingSlotFromAFailure) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Script([&](const SeenRequest&) { return c.reply; });
+        Script([&](const ReceivedRequest&) { return c.reply; });
         LogCapture log;
         auto slot = Await(api.GetSave(GameId, 0));
         EXPECT_EQ(slot.has_value(), c.found);
@@ -176,14 +176,14 @@ TEST_F(AccountTest, SlotReadsTellAMissingSlotFromAFailure) {
 
 TEST_F(AccountTest, RepliesReachTheCallerAsTheirOperationPromises) {
     auto& api = SignedIn();
-    Script([](const SeenRequest& request) {
-        if (request.path == "/users/u1/following") return Scripted{200, "[]"};
-        if (request.path == "/users/u2/following") return Scripted{200, R"(["u5","u6"])"};
-        if (request.path == "/users/u3/following") return Scripted{404, "gone"};
-        if (request.path == "/users/view/u1") return Scripted{200, R"({"_id":"u1","waxWallet":"new.wam"})"};
-        if (request.path.starts_with("/highscores/")) return Scripted{500, "oops"};
-        if (request.path == "/users/u1/setProfile") return Scripted{200, "saved"};
-        return Scripted{200, "{}"};
+    Script([](const ReceivedRequest& request) {
+        if (request.path == "/users/u1/following") return Reply{200, "[]"};
+        if (request.path == "/users/u2/following") return Reply{200, R"(["u5","u6"])"};
+        if (request.path == "/users/u3/following") return Reply{404, "gone"};
+        if (request.path == "/users/view/u1") return Reply{200, R"({"_id":"u1","waxWallet":"new.wam"})"};
+        if (request.path.starts_with("/highscores/")) return Reply{500, "oops"};
+        if (request.path == "/users/u1/setProfile") return Reply{200, "saved"};
+        return Reply{200, "{}"};
     });
     struct Case {
         const char* user;
@@ -207,7 +207,7 @@ TEST_F(AccountTest, RepliesReachTheCallerAsTheirOperationPromises) {
     ASSERT_TRUE(RunUntil([&] { return report.has_value(); }));
     EXPECT_EQ(report->_code, "") << "the completion report of a success";
     EXPECT_EQ(report->_msg, "saved");
-    EXPECT_EQ(server.Seen()[before + 1].path, "/users/view/u1") << "the user was read again first";
+    EXPECT_EQ(server.Received()[before + 1].path, "/users/view/u1") << "the user was read again first";
     EXPECT_EQ(Settings()._user->waxWallet, "new.wam");
     EXPECT_EQ(api.AccountData()->user.waxWallet, "new.wam");
 

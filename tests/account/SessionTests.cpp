@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "AccountFixture.h"
 #include "engine/host/Credentials.h"
 #include "foundation/LogCapture.h"
+#include "support/TestCertificate.h"
 
 using namespace Engine;
 using Kestrane::ErrorResponse;
@@ -17,7 +20,7 @@ bool Contains(const std::vector<std::string>& lines, std::string_view part) {
 TEST_F(AccountTest, SignInAndSignUpReportEveryOutcomeAndFinishTheWait) {
     struct Case {
         const char* name;
-        Scripted reply;
+        Reply reply;
         bool refused = false;
         bool opens = false;
     } cases[] = {
@@ -35,8 +38,8 @@ TEST_F(AccountTest, SignInAndSignUpReportEveryOutcomeAndFinishTheWait) {
             Settings()._user.reset();
             Settings()._isLoggedIn = false;
             Engine::Settings::Set("account_server_url",
-                                  {c.refused ? ScriptedServer::Refusing() : server.Url()});
-            Script([&](const SeenRequest&) { return c.reply; });
+                                  {c.refused ? LoopbackServer::Refusing() : server.Url()});
+            Script([&](const ReceivedRequest&) { return c.reply; });
             auto& api = NewApi();
             std::vector<std::string> events;
             ErrorResponse error;
@@ -73,7 +76,7 @@ TEST_F(AccountTest, SignInAndSignUpReportEveryOutcomeAndFinishTheWait) {
 
 TEST_F(AccountTest, FailedSignInKeepsTheSessionAndRepliesAfterSignOutAreDropped) {
     auto& api = SignedIn();
-    Script([](const SeenRequest&) { return Scripted{401, "wrong password"}; });
+    Script([](const ReceivedRequest&) { return Reply{401, "wrong password"}; });
     bool done = false;
     api.StartLogin("mira", "Wrong", false, [&] { done = true; });
     ASSERT_TRUE(RunUntil([&] { return done; }));
@@ -82,8 +85,9 @@ TEST_F(AccountTest, FailedSignInKeepsTheSessionAndRepliesAfterSignOutAreDropped)
     EXPECT_EQ(api.Token(), Token);
 
     // A sign-in still in flight when the player signs out opens nothing when it lands.
-    Script(
-        [](const SeenRequest&) { return Scripted{.status = 200, .body = SessionReply("u2"), .hold = true}; });
+    Script([](const ReceivedRequest&) {
+        return Reply{.status = 200, .body = SessionReply("u2"), .hold = true};
+    });
     done = false;
     api.StartLogin("other", "pw", false, [&] { done = true; });
     api.StartLogout();
@@ -97,8 +101,8 @@ TEST_F(AccountTest, FailedSignInKeepsTheSessionAndRepliesAfterSignOutAreDropped)
 
 TEST_F(AccountTest, UserRecordThatLandsAfterSignOutChangesNothing) {
     auto& api = SignedIn();
-    Script([](const SeenRequest& request) {
-        return Scripted{.status = 200, .body = R"({"_id":"u1","waxWallet":"late.wam"})", .hold = true};
+    Script([](const ReceivedRequest& request) {
+        return Reply{.status = 200, .body = R"({"_id":"u1","waxWallet":"late.wam"})", .hold = true};
     });
     auto refresh = api.RefreshUser();
     size_t before = SeenCount();
@@ -114,7 +118,7 @@ TEST_F(AccountTest, UserRecordThatLandsAfterSignOutChangesNothing) {
 
 TEST_F(AccountTest, RememberMeKeepsTheNameBeforeSendingAndNeverThePlainPassword) {
     LogCapture log;
-    Script([](const SeenRequest&) { return Scripted{.status = 500, .body = "down", .hold = true}; });
+    Script([](const ReceivedRequest&) { return Reply{.status = 500, .body = "down", .hold = true}; });
     auto& api = NewApi();
     bool done = false;
     api.StartLogin("mira", "pw-remembered", true, [&] { done = true; });
@@ -153,8 +157,8 @@ TEST_F(AccountTest, WakeSignsInWithTheOldPasswordAndDropsItsPlainCopy) {
         Preferences::SetInt(VelkariApi::RememberMeKey, 1);
         if (c.user) Preferences::SetString(VelkariApi::UsernameKey, c.user);
         if (c.oldPassword) Preferences::SetString(VelkariApi::OldPasswordKey, c.oldPassword);
-        Script([&](const SeenRequest&) {
-            return c.accepted ? Scripted{200, SessionReply()} : Scripted{400, "no"};
+        Script([&](const ReceivedRequest&) {
+            return c.accepted ? Reply{200, SessionReply()} : Reply{400, "no"};
         });
         size_t before = SeenCount();
         auto& api = NewApi();
@@ -174,7 +178,7 @@ TEST_F(AccountTest, WakeSignsInWithTheOldPasswordAndDropsItsPlainCopy) {
 TEST_F(AccountTest, DeletionSignsOutAtOnceSendsTheOldTokenAndLogsAFailure) {
     auto& api = SignedIn();
     Preferences::SetInt(VelkariApi::RememberMeKey, 1);
-    Script([](const SeenRequest&) { return Scripted{500, "cannot delete"}; });
+    Script([](const ReceivedRequest&) { return Reply{500, "cannot delete"}; });
     LogCapture log;
     std::optional<ErrorResponse> failure;
     size_t before = SeenCount();
@@ -198,16 +202,14 @@ TEST_F(AccountTest, DeletionSignsOutAtOnceSendsTheOldTokenAndLogsAFailure) {
 TEST_F(AccountTest, NoLogLineShowsAPasswordTokenCodeOrRecoveryHash) {
     const std::vector<std::string> secrets = {"Hunter-2-pass", "tok-SECRET-77", "918273",
                                               "rh-55aa",       "rc-HASH-991",   "NewPass-42"};
-    Script([](const SeenRequest& request) {
+    Script([](const ReceivedRequest& request) {
         if (request.path == "/auth/login")
-            return Scripted{200,
-                            R"({"user":{"_id":"u1","verificationCode":918273},"token":"tok-SECRET-77"})"};
+            return Reply{200, R"({"user":{"_id":"u1","verificationCode":918273},"token":"tok-SECRET-77"})"};
         if (request.path == "/users/u2/following")
-            return Scripted{200,
-                            R"([{"_id":"u2","verificationCode":918273,"passwordRecoveryHash":"rh-55aa"}])"};
+            return Reply{200, R"([{"_id":"u2","verificationCode":918273,"passwordRecoveryHash":"rh-55aa"}])"};
         if (request.path.starts_with("/users/u1/eth/"))
-            return Scripted{200, R"({"_id":"u1","passwordRecoveryHash":"rh-55aa"})"};
-        return Scripted{500, request.body + " Authorization: " + request.Header("Authorization")};
+            return Reply{200, R"({"_id":"u1","passwordRecoveryHash":"rh-55aa"})"};
+        return Reply{500, request.body + " Authorization: " + request.Header("Authorization")};
     });
     LogCapture log;
     auto& api = NewApi();
@@ -232,3 +234,31 @@ TEST_F(AccountTest, NoLogLineShowsAPasswordTokenCodeOrRecoveryHash) {
 }
 
 }  // namespace
+
+TEST_F(AccountTest, SignInOverTlsTrustsOnlyAKnownCertificate) {
+    TestCertificate certificate;
+    LoopbackServer secure(
+        [](const ReceivedRequest&) {
+            return Reply{200, SessionReply()};
+        },
+        certificate.certificate, certificate.key);
+    auto caFile = data / "server-ca.pem";
+    std::filesystem::create_directories(data);
+    std::ofstream(caFile) << certificate.Pem();
+    Engine::Settings::Set("account_server_url", {secure.Url()});
+    for (bool trusted : {false, true}) {
+        SCOPED_TRACE(trusted ? "trusted" : "unknown certificate");
+        Engine::Settings::Set("ca_file", {trusted ? caFile.string() : ""});
+        auto& api = NewApi();
+        std::optional<Kestrane::ErrorResponse> failure;
+        bool ended = false;
+        api.StartLogin(
+            "mira", "pw", false, [&] { ended = true; },
+            [&](const Kestrane::ErrorResponse& error) { failure = error; });
+        ASSERT_TRUE(RunUntil([&] { return ended; }));
+        EXPECT_EQ(api.IsLoggedIn(), trusted);
+        EXPECT_EQ(failure.has_value(), !trusted);
+    }
+    EXPECT_EQ(secure.Received().size(), 1u) << "nothing reaches a server whose certificate is refused";
+    Engine::Settings::Set("ca_file", {""});
+}

@@ -237,6 +237,20 @@ TEST_F(SceneTest, PhysicsStepsFollowScaledTime) {
     }
 }
 
+TEST_F(SceneTest, AHookThatJoinsAPhaseRunsFromTheNextFrame) {
+    // A subsystem made on first use from inside a hook adds hooks while the phase runs.
+    auto& phases = World::Get().Phases();
+    int added = 0, ran = 0;
+    phases.input.push_back([&] {
+        if (added++ == 0)
+            for (int i = 0; i < 64; ++i) World::Get().Phases().input.push_back([&] { ++ran; });
+    });
+    World::Get().Frame();
+    EXPECT_EQ(ran, 0);
+    World::Get().Frame();
+    EXPECT_EQ(ran, 64);
+}
+
 /// Makes one new object with a Stepper from a chosen hook of its first frame.
 class Maker : public Component {
 public:

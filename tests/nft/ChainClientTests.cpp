@@ -31,13 +31,13 @@ TEST_F(ChainClientTest, ExplorerBalanceKeepsEveryDigitAndNeverLogsTheKey) {
         {R"({"status":"0","message":"NOTOK","result":"Invalid API Key"})", 0.0f},
     };
     for (auto& c : cases) {
-        Script([&](const SeenRequest&) { return Scripted{200, c.reply}; });
+        Script([&](const ReceivedRequest&) { return Reply{200, c.reply}; });
         EXPECT_NEAR(Await(Eth::EthNFT::GetBalance("0xAbC")), c.coins, c.coins * 1e-6f) << c.reply;
     }
     EXPECT_EQ(
         Seen().back().path,
         std::string("/etherscan/api?module=account&action=balance&address=0xAbC&tag=latest&apikey=") + Key);
-    Script([](const SeenRequest&) { return Scripted{500, "fault"}; });
+    Script([](const ReceivedRequest&) { return Reply{500, "fault"}; });
     EXPECT_EQ(Await(Eth::EthNFT::GetBalance("0xAbC")), 0.0f);
     EXPECT_TRUE(Logged("Eth balance: "));
     for (auto& line : lines) EXPECT_EQ(line.find(Key), std::string::npos) << line;
@@ -58,13 +58,13 @@ TEST_F(ChainClientTest, UnfinishedListingsAnswerAbsent) {
     EXPECT_FALSE(Await(Eth::EthNFT::FetchAllAssetsInWallet("0x1")).has_value());
     EXPECT_TRUE(Seen().empty()) << "absent at once, nothing sent";
     SignIn("mira.wam", "0x/../Mira");
-    Script([](const SeenRequest&) { return Scripted{200, R"({"success":true,"data":[]})"}; });
+    Script([](const ReceivedRequest&) { return Reply{200, R"({"success":true,"data":[]})"}; });
     EXPECT_FALSE(Await(Eth::EthNFT::FetchAssets(NFTTemplateInfo(12, "lights", "lanterns", Chain::Ethereum))));
     // The wallet cache lasts for the program, so an earlier test in this process may have filled it.
     std::string owner = Eth::EthNFT::Account() == "0x/../Mira" ? "0x%2F..%2FMira" : Eth::EthNFT::Account();
     EXPECT_EQ(Seen().back().path, "/rarible/v0.1/assets?owner=" + owner +
                                       "&collection_name=lanterns&schema_name=lights&template_id=12");
-    Script([](const SeenRequest&) { return Scripted{404, "no"}; });
+    Script([](const ReceivedRequest&) { return Reply{404, "no"}; });
     EXPECT_FALSE(Await(Tez::TezNFT::GetTemplate(9)).has_value());
     EXPECT_TRUE(
         Logged("Something went wrong while fetching Tezos NFT-data from Rarible: HTTP error 404\nURL: " +
@@ -82,7 +82,7 @@ TEST_F(ChainClientTest, WalletPreferencePerChain) {
 }
 
 TEST_F(ChainClientTest, NftServerTriesFiveTimes) {
-    Script([](const SeenRequest&) { return Scripted{502, "gateway"}; });
+    Script([](const ReceivedRequest&) { return Reply{502, "gateway"}; });
     EXPECT_FALSE(Await(OtherNFT::FetchAssets(NFTTemplateInfo())).has_value());
     auto seen = Seen();
     ASSERT_EQ(seen.size(), 5u);
@@ -94,13 +94,13 @@ TEST_F(ChainClientTest, NftServerTriesFiveTimes) {
 }
 
 TEST_F(ChainClientTest, TableBalanceTexts) {
-    Script([](const SeenRequest&) { return Scripted{200, R"({"rows":[{"balance":"3.0000 TEZ"}]})"}; });
+    Script([](const ReceivedRequest&) { return Reply{200, R"({"rows":[{"balance":"3.0000 TEZ"}]})"}; });
     SignIn("", "", "tz1Mira");
     EXPECT_EQ(Await(Tez::TezNFT::GetBalance()), "3.0000 TEZ");
     EXPECT_NE(Seen().back().body.find(R"("scope":"tz1Mira")"), std::string::npos);
-    Script([](const SeenRequest&) { return Scripted{200, R"({"rows":[]})"}; });
+    Script([](const ReceivedRequest&) { return Reply{200, R"({"rows":[]})"}; });
     EXPECT_EQ(Await(OtherNFT::GetBalance()), "0");
     EXPECT_NE(Seen().back().body.find(R"("scope":"")"), std::string::npos);
-    Script([](const SeenRequest&) { return Scripted{500, ""}; });
+    Script([](const ReceivedRequest&) { return Reply{500, ""}; });
     EXPECT_EQ(Await(OtherNFT::GetBalance()), "");
 }

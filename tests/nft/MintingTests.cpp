@@ -76,11 +76,11 @@ TEST(HashGenerator, PublishedDigestAndBase64) {
 TEST_F(MintingTest, MainRouteSendsTheOrderWithAFreshTokenEachTime) {
     Engine::Preferences::SetString("WaxWallet", "mira.wam");
     int tokens = 0;
-    Script([&](const SeenRequest& request) {
+    Script([&](const ReceivedRequest& request) {
         if (request.path == "/platform/users/authWithWallet")
-            return Scripted{200, R"({"id":1,"username":"mira","wallet":"mira.wam","token":"t)" +
-                                     std::to_string(++tokens) + R"("})"};
-        return Scripted{200, "{}"};
+            return Reply{200, R"({"id":1,"username":"mira","wallet":"mira.wam","token":"t)" +
+                                  std::to_string(++tokens) + R"("})"};
+        return Reply{200, "{}"};
     });
     int succeeded = 0;
     NFTMinting::MintTemplate(NFTTemplateInfo(321, "lights", "lanterns", Chain::Wax), [&] { ++succeeded; });
@@ -104,9 +104,8 @@ TEST_F(MintingTest, MainRouteSendsTheOrderWithAFreshTokenEachTime) {
 }
 
 TEST_F(MintingTest, FailedTokenStillSendsABareBearerAndTheRefusalIsOnlyLogged) {
-    Script([](const SeenRequest& request) {
-        return request.path.ends_with("authWithWallet") ? Scripted{401, "no wallet"}
-                                                        : Scripted{403, "refused"};
+    Script([](const ReceivedRequest& request) {
+        return request.path.ends_with("authWithWallet") ? Reply{401, "no wallet"} : Reply{403, "refused"};
     });
     bool succeeded = false;
     auto mint = Core::VelkariAPI::Mint("c", "s", 1, [&] { succeeded = true; });
@@ -129,15 +128,15 @@ TEST_F(MintingTest, StubsAndTheTextFormSendNothing) {
 TEST_F(MintingTest, DirectRouteTokenThenOrder) {
     Engine::Preferences::SetString("Wallet", "mira.wam");
     std::string mintReply = R"({"success":true,"details":""})";
-    Script([&](const SeenRequest& request) {
+    Script([&](const ReceivedRequest& request) {
         if (request.path == "/oauth/token")
-            return Scripted{200, R"({"access_token":"acc-1","token_type":"bearer"})"};
-        return Scripted{200, mintReply};
+            return Reply{200, R"({"access_token":"acc-1","token_type":"bearer"})"};
+        return Reply{200, mintReply};
     });
     bool succeeded = false;
     Await(NFTMinting::AuthTask("lanterns", "lights", 7, [&] { succeeded = true; }));
     ASSERT_EQ(Seen().size(), 2u);
-    SeenRequest token = Seen()[0], mint = Seen()[1];
+    ReceivedRequest token = Seen()[0], mint = Seen()[1];
     EXPECT_EQ(FormField(token.body, "username"), "minter-service");
     EXPECT_EQ(FormField(token.body, "password"), "pa55-phrase-14");
     EXPECT_EQ(FormField(token.body, "grant_type"), "password");
@@ -160,7 +159,7 @@ TEST_F(MintingTest, DirectRouteTokenThenOrder) {
 }
 
 TEST_F(MintingTest, FailedTokenRequestSendsNoOrder) {
-    Script([](const SeenRequest&) { return Scripted{500, "down"}; });
+    Script([](const ReceivedRequest&) { return Reply{500, "down"}; });
     Await(NFTMinting::AuthTask("lanterns", "lights", 7, {}));
     EXPECT_EQ(Seen().size(), 1u);
     EXPECT_EQ(events, std::vector<std::string>{"Minting-error: HTTP error 500"});

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "account/ScriptedServer.h"
 #include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
 #include "engine/host/Settings.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "foundation/saving/SaveManager.h"
+#include "support/LoopbackServer.h"
 
 /// A world with a local save store, a scripted server for every NFT service, and the log lines.
 struct NftTest : ::testing::Test {
@@ -23,10 +23,10 @@ struct NftTest : ::testing::Test {
 
     std::filesystem::path data = std::filesystem::temp_directory_path() / ("nft-" + std::to_string(getpid()));
     std::mutex scriptMutex;
-    std::function<Scripted(const SeenRequest&)> script = [](const SeenRequest&) {
-        return Scripted{200, "{}"};
+    std::function<Reply(const ReceivedRequest&)> script = [](const ReceivedRequest&) {
+        return Reply{200, "{}"};
     };
-    ScriptedServer server{[this](const SeenRequest& request) {
+    LoopbackServer server{[this](const ReceivedRequest& request) {
         std::lock_guard lock(scriptMutex);
         return script(request);
     }};
@@ -49,7 +49,7 @@ struct NftTest : ::testing::Test {
         std::filesystem::remove_all(data);
     }
 
-    void Script(std::function<Scripted(const SeenRequest&)> next) {
+    void Script(std::function<Reply(const ReceivedRequest&)> next) {
         std::lock_guard lock(scriptMutex);
         script = std::move(next);
     }
@@ -77,7 +77,7 @@ struct NftTest : ::testing::Test {
     static void Await(Engine::Task<void> task) {
         EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
     }
-    std::vector<SeenRequest> Seen() { return server.Seen(); }
+    std::vector<ReceivedRequest> Seen() { return server.Received(); }
     bool Logged(const std::string& text) const {
         for (auto& line : lines)
             if (line.find(text) != std::string::npos) return true;

@@ -38,7 +38,7 @@ TEST_F(NftHubTest, DispatchAsksOnlyChainsThatHaveAClient) {
     EXPECT_TRUE(Seen().empty());
     EXPECT_FALSE(called) << "a chain without a client does not call back";
 
-    Script([](const SeenRequest&) { return Scripted{500, ""}; });
+    Script([](const ReceivedRequest&) { return Reply{500, ""}; });
     bool answered = false;
     NftHub::FetchAllAssets(Chain::Wax,
                            [&](const NftHub::Templates& assets) { answered = !assets.has_value(); });
@@ -61,7 +61,7 @@ TEST_F(NftHubTest, CoinPriceAsksForTheChainsCoinAndTakesNulls) {
         {Chain::Tezos, "tezos", "[]", 0.0f},
     };
     for (auto& c : cases) {
-        Script([&](const SeenRequest&) { return Scripted{200, c.reply}; });
+        Script([&](const ReceivedRequest&) { return Reply{200, c.reply}; });
         EXPECT_FLOAT_EQ(Await(NftHub::FetchCoinPrice(c.chain)), c.price) << c.id;
         EXPECT_EQ(Seen().back().path, "/gecko/api/v3/coins/markets?vs_currency=usd&ids=" + c.id);
     }
@@ -82,10 +82,10 @@ TEST_F(NftHubTest, MarketplaceLinksAreEncodedAndOnlyWebLinksOpen) {
 }
 
 TEST_F(NftHubTest, IpfsPicturesBecomeSpritesAndFailuresAreAbsent) {
-    Script([&](const SeenRequest& request) {
-        if (request.path == "/gateway/ipfs/QmGood/front.png") return Scripted{200, Picture};
-        if (request.path == "/gateway/ipfs/QmCorrupt") return Scripted{200, Picture.substr(0, 40)};
-        return Scripted{404, "not pinned"};
+    Script([&](const ReceivedRequest& request) {
+        if (request.path == "/gateway/ipfs/QmGood/front.png") return Reply{200, Picture};
+        if (request.path == "/gateway/ipfs/QmCorrupt") return Reply{200, Picture.substr(0, 40)};
+        return Reply{404, "not pinned"};
     });
     auto sprite = Await(NftHub::GetImageFromIpfs("QmGood/front.png"));
     ASSERT_NE(sprite, nullptr);

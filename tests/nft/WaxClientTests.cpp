@@ -38,12 +38,12 @@ struct WaxClientTest : NftTest {
         WaxNFT::CheckNodes();
         for (int frame = 0; frame < 601 * 60; ++frame) Engine::Time::Advance();
     }
-    std::string Host(const SeenRequest& request) { return request.path.substr(1, 2); }
+    std::string Host(const ReceivedRequest& request) { return request.path.substr(1, 2); }
 };
 
 TEST_F(WaxClientTest, RequestsWalkThePoolAndStopAfterOneTryPerHost) {
     SignIn("mira.wam");
-    Script([](const SeenRequest&) { return Scripted{500, "down"}; });
+    Script([](const ReceivedRequest&) { return Reply{500, "down"}; });
     auto result = Await(WaxNFT::FetchAllAssets());
     EXPECT_FALSE(result.has_value());
     auto seen = Seen();
@@ -59,7 +59,7 @@ TEST_F(WaxClientTest, RequestsWalkThePoolAndStopAfterOneTryPerHost) {
 
 TEST_F(WaxClientTest, PoolIsKeptFor600SecondsAndThenBuiltAfresh) {
     SignIn("mira.wam");
-    Script([](const SeenRequest&) { return Scripted{200, AssetPage({})}; });
+    Script([](const ReceivedRequest&) { return Reply{200, AssetPage({})}; });
     Await(WaxNFT::FetchAllAssets());  // builds the pool; answered by h1
     for (int frame = 0; frame < 599 * 60; ++frame) Engine::Time::Advance();
     Await(WaxNFT::FetchAllAssets());
@@ -70,7 +70,7 @@ TEST_F(WaxClientTest, PoolIsKeptFor600SecondsAndThenBuiltAfresh) {
 }
 
 TEST_F(WaxClientTest, AssetListingSendsItsQueryAndMapsEveryAsset) {
-    Script([](const SeenRequest&) { return Scripted{200, AssetPage({{"1099", "5"}, {"1100", "5"}})}; });
+    Script([](const ReceivedRequest&) { return Reply{200, AssetPage({{"1099", "5"}, {"1100", "5"}})}; });
     auto result = Await(WaxNFT::FetchAllAssets("lanterns", "wax/x", 2, 50, true, AssetSort::TemplateMint));
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(Seen().at(0).path,
@@ -100,7 +100,9 @@ TEST_F(WaxClientTest, BlankWalletsAskNothing) {
 
 TEST_F(WaxClientTest, TemplatesGroupInTheOrderFirstMet) {
     SignIn("mira.wam");
-    Script([](const SeenRequest&) { return Scripted{200, AssetPage({{"1", "5"}, {"2", "7"}, {"3", "5"}})}; });
+    Script([](const ReceivedRequest&) {
+        return Reply{200, AssetPage({{"1", "5"}, {"2", "7"}, {"3", "5"}})};
+    });
     auto result = Await(WaxNFT::FetchAssets(NFTTemplateInfo()));
     EXPECT_EQ(Seen().at(0).path, "/h1/atomicassets/v1/assets?owner=mira.wam&page=1&limit=250");
     ASSERT_TRUE(result.has_value());
@@ -114,11 +116,11 @@ TEST_F(WaxClientTest, TemplatesGroupInTheOrderFirstMet) {
 TEST_F(WaxClientTest, WholeWalletIsAbsentWhenAPageCannotBeFetched) {
     SignIn("mira.wam");
     bool secondPageFails = true;
-    Script([&](const SeenRequest& request) {
-        if (request.path.find("&page=1&") != std::string::npos) return Scripted{200, AssetPage({{"1", "5"}})};
+    Script([&](const ReceivedRequest& request) {
+        if (request.path.find("&page=1&") != std::string::npos) return Reply{200, AssetPage({{"1", "5"}})};
         if (request.path.find("&page=2&") != std::string::npos)
-            return secondPageFails ? Scripted{503, "busy"} : Scripted{200, AssetPage({{"2", "5"}})};
-        return Scripted{200, AssetPage({})};
+            return secondPageFails ? Reply{503, "busy"} : Reply{200, AssetPage({{"2", "5"}})};
+        return Reply{200, AssetPage({})};
     });
     EXPECT_FALSE(Await(WaxNFT::FetchAllAssetsInWallet()).has_value())
         << "never a part of the wallet as if all";
@@ -129,11 +131,10 @@ TEST_F(WaxClientTest, WholeWalletIsAbsentWhenAPageCannotBeFetched) {
 }
 
 TEST_F(WaxClientTest, CollectionQueries) {
-    Script([](const SeenRequest& request) {
+    Script([](const ReceivedRequest& request) {
         if (request.path.find("collections/") != std::string::npos)
-            return Scripted{200,
-                            R"({"success":true,"data":{"collection_name":"lanterns","name":"Lanterns"}})"};
-        return Scripted{200, R"({"success":true,"data":[{"collection_name":"a"},{"collection_name":"b"}]})"};
+            return Reply{200, R"({"success":true,"data":{"collection_name":"lanterns","name":"Lanterns"}})"};
+        return Reply{200, R"({"success":true,"data":[{"collection_name":"a"},{"collection_name":"b"}]})"};
     });
     auto many = Await(WaxNFT::GetCollections({"a", "b"}));
     ASSERT_TRUE(many.has_value());
@@ -162,13 +163,13 @@ TEST_F(WaxClientTest, BalanceAndCountReadTheirRows) {
     Engine::Settings::Set(WaxNFT::ChainApiSetting, {At("chain/v1/chain/get_table_rows")});
     Engine::Settings::Set(WaxNFT::AssetCountHostSetting, {At("count")});
     std::string rows = R"({"rows":[{"balance":"1.5000 WAX"}],"more":false,"next_key":""})";
-    Script([&](const SeenRequest& request) {
+    Script([&](const ReceivedRequest& request) {
         if (request.path.starts_with("/count"))
-            return Scripted{200, R"({"success":true,"data":[{"account":"mira.wam","assets":"42"}]})"};
-        return Scripted{200, rows};
+            return Reply{200, R"({"success":true,"data":[{"account":"mira.wam","assets":"42"}]})"};
+        return Reply{200, rows};
     });
     EXPECT_FLOAT_EQ(Await(WaxNFT::GetBalance("mira.wam")), 1.5f);
-    SeenRequest put = Seen().back();
+    ReceivedRequest put = Seen().back();
     EXPECT_EQ(put.method, "PUT");
     EXPECT_EQ(put.body, R"({"json":true,"code":"eosio.token","table":"accounts","scope":"mira.wam",)"
                         R"("lower_bound":"WAX","upper_bound":"WAX","limit":1})");

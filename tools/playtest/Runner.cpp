@@ -1,5 +1,9 @@
 #include "Runner.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "Bot.h"
 #include "RandomInput.h"
 
@@ -11,11 +15,16 @@
 
 #include "engine/host/App.h"
 #include "engine/host/Log.h"
+#include "engine/host/Preferences.h"
+#include "engine/host/Settings.h"
 #include "engine/host/Synthetic.h"
 #include "engine/input/VirtualGamepad.h"
+#include "engine/net/TwitchChatClient.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiQuery.h"
+#include "game/audience/TwitchManager.h"
 #include "game/session/Game.h"
 
 namespace Playtest {
@@ -78,6 +87,34 @@ Engine::GamepadButton Button(const std::string& name) {
 
 std::unique_ptr<Engine::VirtualGamepad> pad;
 
+/// The word after the newest `phrase` in the local services' outbox (a code sent by mail).
+std::string FromOutbox(const std::string& phrase) {
+    const char* dir = std::getenv("MORVANTHEL_SERVICES_DIR");
+    if (!dir) throw Failure("no local services run for this playtest");
+    std::ifstream in(std::filesystem::path(dir) / "outbox.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string mail = text.str();
+    size_t at = mail.rfind(phrase);
+    if (at == std::string::npos) throw Failure(fmt::format("no mail holds \"{}\"", phrase));
+    at += phrase.size();
+    while (at < mail.size() && mail[at] == ' ') ++at;
+    size_t end = at;
+    while (end < mail.size() && std::isalnum(static_cast<unsigned char>(mail[end]))) ++end;
+    if (end == at) throw Failure(fmt::format("nothing follows \"{}\" in the mail", phrase));
+    return mail.substr(at, end - at);
+}
+
+/// The run's chat client, or null outside an audience-play run.
+Engine::TwitchChatClient* GameChat() {
+    Engine::TwitchChatClient* chat = nullptr;
+    Engine::World::Get().ForEachObject([&](Engine::Object& object) {
+        if (auto* manager = object.GetComponent<Morvanthel::TwitchManager>(); manager && manager->Chat())
+            chat = manager->Chat();
+    });
+    return chat;
+}
+
 bool TextShown(std::string_view text) {
     for (auto& shown : Engine::UiQuery::ShownTexts())
         if (shown.text.find(text) != std::string::npos) return true;
@@ -130,16 +167,24 @@ void Runner::Boot() {
     _booted = true;
 }
 
+void Runner::StepFrame() {
+    auto start = std::chrono::steady_clock::now();
+    Engine::App::Get().Step(false);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    _longestFrameMs = std::max(_longestFrameMs, ms);
+    if (_chat.Running()) _chat.Drain();
+}
+
 void Runner::Frames(int count) {
     Boot();
-    for (int i = 0; i < count; ++i) Engine::App::Get().Step(false);
+    for (int i = 0; i < count; ++i) StepFrame();
 }
 
 bool Runner::WaitFor(int limit, const std::function<bool()>& condition) {
     Boot();
     for (int i = 0; i <= limit; ++i) {
         if (condition()) return true;
-        Engine::App::Get().Step(false);
+        StepFrame();
         if (_exceptions) return false;
     }
     return condition();
@@ -178,6 +223,29 @@ void Runner::Execute(const Step& step) {
         }
         return;
     }
+    if (c == "preference") {
+        // preference KEY VALUE: a whole number is stored as one, anything else as text.
+        const std::string& key = Arg(step, 0);
+        const std::string& value = Arg(step, 1);
+        char* end = nullptr;
+        long number = std::strtol(value.c_str(), &end, 10);
+        if (!value.empty() && *end == 0)
+            Engine::Preferences::SetInt(key, int(number));
+        else
+            Engine::Preferences::SetString(key, value);
+        Engine::Preferences::Save();
+        return;
+    }
+    if (c == "chat" && !Arg(step, 0).empty() && step.args[0] == "server") {
+        _chat.Start(Arg(step, 1));  // before the boot too, so that the first run finds it
+        return;
+    }
+    if (c == "chat" && step.args[0] == "token") {
+        // chat token TEXT: the token the game logs in with from now on ("server" for the right one).
+        const std::string& token = Arg(step, 1);
+        Engine::Settings::Set("twitch_chat_token", {token == "server" ? ChatRoom::Token : token});
+        return;
+    }
     if (c == "restart") {
         pad.reset();
         if (_booted) Morvanthel::Shutdown();
@@ -212,6 +280,9 @@ void Runner::Execute(const Step& step) {
         Frames(1);
     } else if (c == "type") {
         Engine::Synthetic::Text(Arg(step, 0));
+        Frames(1);
+    } else if (c == "type-mail") {
+        Engine::Synthetic::Text(FromOutbox(Arg(step, 0)));
         Frames(1);
     } else if (c == "mouse") {
         Engine::Synthetic::MouseMove({Real(step, 0), Real(step, 1)});
@@ -273,17 +344,19 @@ void Runner::Execute(const Step& step) {
             }
             Frames(1);
         }
+    } else if (c == "chat") {
+        Chat(step);
     } else if (c == "bot") {
         // bot SECONDS: a simple player dodges, shoots and takes level-up cards for a while.
         Bot bot;
-        bot.Play(Number(step, 0, 10) * 60, [] { Engine::App::Get().Step(false); });
+        bot.Play(Number(step, 0, 10) * 60, [this] { StepFrame(); });
     } else if (c == "random") {
         // random FRAMES [SEED]: a careless player's seeded input; the program may not quit on it.
         RandomInput input(static_cast<uint64_t>(Number(step, 1, 1)));
         glm::vec2 screen(Engine::App::Get().ScreenSize());
         for (int i = Number(step, 0, 600); i > 0 && !_exceptions; --i) {
             input.Frame(screen, pad.get());
-            Engine::App::Get().Step(false);
+            StepFrame();
             if (Engine::App::Get().QuitRequested()) throw Failure("the program quit");
         }
         input.ReleaseAll(pad.get());
@@ -301,6 +374,95 @@ void Runner::Execute(const Step& step) {
         fmt::print("screenshot {}\n", path);
     } else {
         throw Failure(fmt::format("unknown command '{}'", c));
+    }
+}
+
+bool Runner::WaitForChat(const std::function<bool()>& condition, double seconds) {
+    Boot();
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until || _exceptions) return false;
+        Engine::WebRequests::WaitForActivity(ChatWakeMilliseconds);
+        StepFrame();
+    }
+    return true;
+}
+
+void Runner::Chat(const Step& step) {
+    const std::string& what = Arg(step, 0);
+    auto expectNoStall = [&](const char* during) {
+        fmt::print("{}: longest frame {:.1f} ms\n", during, _longestFrameMs);
+        if (_longestFrameMs > StallMilliseconds)
+            throw Failure(fmt::format("a frame took {:.0f} ms {}", _longestFrameMs, during));
+    };
+    if (what == "viewers") {
+        if (step.args.size() < 2) throw Failure("'chat viewers' needs names");
+        _chat.AddViewers({step.args.begin() + 1, step.args.end()});
+    } else if (what == "say") {
+        // chat say VIEWER TEXT: the line goes, and frames run until the game has read it.
+        auto* chat = GameChat();
+        uint64_t before = chat ? chat->LinesRead() : 0;
+        _chat.Say(Arg(step, 1), Arg(step, 2));
+        if (chat && !WaitForChat(
+                        [&] {
+                            auto* now = GameChat();
+                            return !now || now->LinesRead() > before;
+                        },
+                        ChatSeconds))
+            throw Failure("the game did not hear the line");
+    } else if (what == "wait-joined") {
+        // chat wait-joined: until the game's client is in its channel.
+        _longestFrameMs = 0;
+        bool joined = WaitForChat(
+            [] {
+                auto* chat = GameChat();
+                return chat && chat->GetStatus() == Engine::TwitchChatClient::Status::Joined;
+            },
+            ChatSeconds);
+        if (!joined) {
+            auto* chat = GameChat();
+            throw Failure(chat ? "the game's chat did not join: " + chat->Error() : "no audience-play run");
+        }
+        expectNoStall("while the chat (re)connected");
+    } else if (what == "wait-refused") {
+        // chat wait-refused: until the game's client has given up a login the server refused.
+        bool refused = WaitForChat(
+            [] {
+                auto* chat = GameChat();
+                return chat && chat->GetStatus() == Engine::TwitchChatClient::Status::Refused;
+            },
+            ChatSeconds);
+        if (!refused) throw Failure("the game's chat was not refused");
+    } else if (what == "flood") {
+        // chat flood VIEWER COUNT: the lines go at once; the game reads them all without a
+        // frame that stalls.
+        auto* chat = GameChat();
+        if (!chat) throw Failure("no audience-play run");
+        int count = Number(step, 2, 10000);
+        uint64_t goal = chat->LinesRead() + uint64_t(count);
+        _longestFrameMs = 0;
+        _chat.Flood(Arg(step, 1), count);
+        bool drained = WaitForChat(
+            [&] {
+                auto* now = GameChat();
+                return now && now->LinesRead() >= goal && now->WaitingLines() == 0;
+            },
+            ChatSeconds);
+        if (!drained) throw Failure(fmt::format("the game did not read the {} lines", count));
+        expectNoStall("during the flood");
+    } else if (what == "drop") {
+        // chat drop: the server goes down and comes back; the game notices the loss.
+        _longestFrameMs = 0;
+        _chat.Drop();
+        bool noticed = WaitForChat(
+            [] {
+                auto* chat = GameChat();
+                return chat && chat->GetStatus() != Engine::TwitchChatClient::Status::Joined;
+            },
+            ChatSeconds);
+        if (!noticed) throw Failure("the game's chat did not notice the dropped connection");
+    } else {
+        throw Failure(fmt::format("unknown chat action '{}'", what));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ChatRoom.h"
 #include "Script.h"
 
 namespace Playtest {
@@ -22,6 +23,12 @@ private:
     void Fail(const Step& step, const std::string& why);
     /// Escapes and leaves until the hub shows; false if it does not within the tries.
     bool GoHome(int tries);
+    /// One logic frame, timed; the chat's viewers are read after it.
+    void StepFrame();
+    void Chat(const Step& step);
+    /// Steps frames, letting the network wake them, until the condition holds or `seconds` of
+    /// real time pass: the chat server is a process of its own, whose lines take real time.
+    bool WaitForChat(const std::function<bool()>& condition, double seconds);
 
     std::string _scriptPath;
     std::string _outDir;
@@ -31,6 +38,8 @@ private:
     bool _booted = false;
     int _exceptions = 0;
     std::string _firstException;
+    ChatRoom _chat;
+    double _longestFrameMs = 0;  ///< Since the last chat step that measures it.
 };
 
 }  // namespace Playtest

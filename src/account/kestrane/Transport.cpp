@@ -78,7 +78,7 @@ std::string Transport::BaseUrl() { return Engine::Settings::Get(BaseUrlSetting);
 
 Engine::Task<Engine::WebResponse> Transport::Get(RequestPath path, std::string token) {
     auto request = Engine::WebRequest::Get(BaseUrl() + path.Text());
-    request.SetTimeout(GetTimeoutSeconds);
+    request.SetTimeout(_shortTimeout ? _shortTimeout : GetTimeoutSeconds);
     Authorize(request, token);
     return Send(std::move(request), path.Refused());
 }
@@ -88,7 +88,7 @@ Engine::Task<Engine::WebResponse> Transport::Post(RequestPath path, std::string 
     std::string url = BaseUrl() + path.Text();
     auto request = patch ? Engine::WebRequest::Patch(std::move(url), std::move(body), "application/json")
                          : Engine::WebRequest::Post(std::move(url), std::move(body), "application/json");
-    request.SetTimeout(PostTimeoutSeconds);
+    request.SetTimeout(_shortTimeout ? _shortTimeout : PostTimeoutSeconds);
     Authorize(request, token);
     return Send(std::move(request), path.Refused());
 }

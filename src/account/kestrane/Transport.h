@@ -36,6 +36,9 @@ public:
     static constexpr const char* BaseUrlSetting = "account_server_url";
     static constexpr const char* RefusedPathError = "The request path holds a value that is refused";
 
+    /// Shortens both time-outs to `seconds` (0 restores them); for tests, which cannot wait a minute.
+    static void ShortenTimeouts(int seconds) { _shortTimeout = seconds; }
+
     /// The account server's base URL, ending in "/".
     static std::string BaseUrl();
     static Engine::Task<Engine::WebResponse> Get(RequestPath path, std::string token);
@@ -56,6 +59,9 @@ public:
     static std::string ErrorLine(std::string_view label, const Engine::WebResponse& response);
     /// Marks a text (a token, a password) that no log line may show; an empty one is ignored.
     static void Conceal(std::string secret);
+
+private:
+    static inline int _shortTimeout = 0;
 };
 
 }  // namespace Kestrane

@@ -84,6 +84,9 @@ void InputState::Feed(const SDL_Event& event) {
                 // Keys released while another window has focus never reach us.
                 for (auto& [code, key] : keys) key.Release();
                 for (auto& button : mouseButtons) button.Release();
+                focusChanged.Raise(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focusChanged.Raise(true);
             }
             break;
         default:
@@ -244,6 +247,7 @@ uint64_t Input::UpdateCount() { return InputState::Get().updates; }
 InputDevice Input::LastDevice() { return InputState::Get().lastDevice; }
 void Input::SetLastDevice(InputDevice device) { InputState::Get().lastDevice = device; }
 Event<InputDevice>& Input::DeviceChanged() { return InputState::Get().deviceChanged; }
+Event<bool>& Input::FocusChanged() { return InputState::Get().focusChanged; }
 glm::vec2 Input::ScreenSize() {
     if (App::Get().IsOpen()) return App::Get().ScreenSize();
     return InputState::Get().screenSize;

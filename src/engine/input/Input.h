@@ -47,6 +47,8 @@ public:
     static void SetLastDevice(InputDevice device);
     /// Raised in the input phase, before actions update, when the device in use changed.
     static Event<InputDevice>& DeviceChanged();
+    /// Raised with false when the window loses the keyboard focus and true when it gets it back.
+    static Event<bool>& FocusChanged();
 
     /// The drawable size that positions are measured in: the window's while it is open, else
     /// the size set here (programs and tests without a window).

@@ -71,6 +71,7 @@ struct InputState {
     uint64_t updates = 0;
     std::vector<std::weak_ptr<InputActionAsset>> assets;
     Event<InputDevice> deviceChanged;
+    Event<bool> focusChanged;
     Event<> controlsPhase;
     Event<int> connected, disconnected;
     std::weak_ptr<int> phaseToken, hookToken;

@@ -49,14 +49,14 @@ std::string ExtraCaFile() {
     return path ? path : "";
 }
 
+}  // namespace
+
 bool IsLoopbackHost(const std::string& host) {
-    if (host == "localhost" || host == "[::1]") return true;
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
     return (ntohl(address.s_addr) >> 24) == 127;
 }
-
-}  // namespace
 
 std::string Refusal(const std::string& url, bool& plain) {
     if (url.empty()) return "the URL is empty";

@@ -11,6 +11,8 @@ namespace Engine::NetTransport {
 /// Why a URL may not be reached, or empty when it may: https anywhere, plain http (or a plain
 /// socket) only to this machine. `plain` tells which of the two it is.
 std::string Refusal(const std::string& url, bool& plain);
+/// "localhost", 127.x.x.x or the IPv6 loopback address (bare or in brackets).
+bool IsLoopbackHost(const std::string& host);
 /// Certificates verified (with the extra authority of the settings), no proxy for this machine,
 /// a bounded connection phase, no signals.
 void ApplyPolicy(CURL* easy, bool plain);

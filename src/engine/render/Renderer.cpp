@@ -208,6 +208,15 @@ void Renderer::RemoveDrawHook(int id) {
     std::erase_if(_hooks, [id](auto& entry) { return entry.first == id; });
 }
 
+int Renderer::AddTargetDrawHook(std::function<void(Renderer&, const Camera&)> hook) {
+    _targetHooks.emplace_back(_nextHook, std::move(hook));
+    return _nextHook++;
+}
+
+void Renderer::RemoveTargetDrawHook(int id) {
+    std::erase_if(_targetHooks, [id](auto& entry) { return entry.first == id; });
+}
+
 void Renderer::Emit(const DrawQuad& quad, Space space) {
     if (!_state) return;
     auto& s = *_state;
@@ -421,6 +430,10 @@ void Renderer::DrawTarget(const Camera& camera) {
     ClearLists();
     SetView(&camera, true);
     GatherWorld(&camera);
+    s.gathering = true;
+    for (size_t i = 0; i < _targetHooks.size(); ++i)
+        World::Guarded(nullptr, [&] { _targetHooks[i].second(*this, camera); });
+    s.gathering = false;
     AddRetained(true);
     SortLists();
     const Texture& target = *camera.TargetTexture();
@@ -476,7 +489,7 @@ void Renderer::Gather() {
 
 void Renderer::Render() { RenderLists(_screenSize, false); }
 
-void Renderer::RenderLists(glm::ivec2 viewport, bool worldOnly) {
+void Renderer::RenderLists(glm::ivec2 viewport, bool toTarget) {
     Gpu::DriverWork untracked;
     auto& s = *_state;
     size_t total = 0;
@@ -510,15 +523,26 @@ void Renderer::RenderLists(glm::ivec2 viewport, bool worldOnly) {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!toTarget && _scenePass) {
+        World::Guarded(nullptr, [&] { _scenePass(viewport); });
+        glViewport(0, 0, viewport.x, viewport.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
 
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
     // A fresh store each frame, so the driver need not wait for the last frame's draws.
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.staging.size() * sizeof(Vertex)), s.staging.data(),
                  GL_STREAM_DRAW);
-    glm::mat4 screen = glm::mat4(glm::vec4(2.0f / std::max(_screenSize.x, 1), 0, 0, 0),
-                                 glm::vec4(0, 2.0f / std::max(_screenSize.y, 1), 0, 0), glm::vec4(0, 0, 1, 0),
-                                 glm::vec4(-1, -1, 0, 1));
+    // Screen quads fill the viewport; a target's rows are read from the top, so it is drawn
+    // upside down.
+    float flip = toTarget ? -1.0f : 1.0f;
+    glm::mat4 screen = glm::mat4(glm::vec4(2.0f / std::max(viewport.x, 1), 0, 0, 0),
+                                 glm::vec4(0, flip * 2.0f / std::max(viewport.y, 1), 0, 0),
+                                 glm::vec4(0, 0, 1, 0), glm::vec4(-1, -flip, 0, 1));
     size_t first = 0;
     auto drawList = [&](int list, const glm::mat4& matrix) {
         auto& items = s.items[list];
@@ -554,10 +578,8 @@ void Renderer::RenderLists(glm::ivec2 viewport, bool worldOnly) {
         glUniform2f(s.vignetteAspect, s.vignetteRounded ? aspect : 1.0f, 1.0f);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
-    if (!worldOnly) {
-        drawList(ScreenList, screen);
-        drawList(OverlayList, screen);
-    }
+    drawList(ScreenList, screen);
+    if (!toTarget) drawList(OverlayList, screen);
     glBindVertexArray(0);
 }
 

@@ -67,6 +67,14 @@ public:
     /// Called while each frame is gathered, in the order added (the UI draws its screen here).
     int AddDrawHook(std::function<void(Renderer&)> hook);
     void RemoveDrawHook(int id);
+    /// Called while a camera's target is gathered, after its world: screen-space quads submitted
+    /// here land on the target, in its pixels (origin bottom-left). Interfaces shown on a
+    /// surface in the world draw here.
+    int AddTargetDrawHook(std::function<void(Renderer&, const Camera&)> hook);
+    void RemoveTargetDrawHook(int id);
+    /// Drawn onto the screen after it is cleared and before its world quads, with the viewport
+    /// in pixels (the 3D scene draws here); an empty function removes it.
+    void SetScenePass(std::function<void(glm::ivec2 viewport)> pass) { _scenePass = std::move(pass); }
 
     /// Screen size in pixels of the drawable area.
     glm::ivec2 ScreenSize() const { return _screenSize; }
@@ -106,7 +114,7 @@ private:
     void DrawTarget(const Camera& camera);
     void Gather();
     void Render();
-    void RenderLists(glm::ivec2 viewport, bool worldOnly);
+    void RenderLists(glm::ivec2 viewport, bool toTarget);
     void Emit(const DrawQuad& quad, Space space);
 
     std::unique_ptr<State> _state;
@@ -115,6 +123,8 @@ private:
     FrameStats _stats;
     std::vector<Drawable*> _drawables;
     std::vector<std::pair<int, std::function<void(Renderer&)>>> _hooks;
+    std::vector<std::pair<int, std::function<void(Renderer&, const Camera&)>>> _targetHooks;
+    std::function<void(glm::ivec2)> _scenePass;
     int _nextHook = 1;
 };
 

@@ -64,6 +64,14 @@ Scene& World::NewScene(const std::string& name) {
 
 Scene* World::ActiveScene() const { return _scenes.empty() ? nullptr : _scenes.front().get(); }
 
+bool World::SetActiveScene(const std::string& name) {
+    auto it =
+        std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& scene) { return scene->_name == name; });
+    if (it == _scenes.end()) return false;
+    std::rotate(_scenes.begin(), it, it + 1);
+    return true;
+}
+
 Scene& World::TargetScene() {
     if (_loadingScene) return *_loadingScene;
     if (_scenes.empty()) NewScene("Untitled");
@@ -381,7 +389,7 @@ void World::LoadSceneNow(const std::string& name, bool additive) {
     if (!additive) {
         for (auto& scene : _scenes) UnloadSceneObjects(*scene);
         _scenes.clear();
-        for (auto& hook : _phases.sceneUnloaded) Guarded(nullptr, hook);
+        RunHooks(_phases.sceneUnloaded);
     }
     Scene& scene = NewScene(name);
     if (!additive) std::rotate(_scenes.begin(), _scenes.end() - 1, _scenes.end());
@@ -417,7 +425,7 @@ void World::ApplySceneChange() {
 
 void World::Frame() {
     Time::Advance();
-    for (auto& hook : _phases.input) Guarded(nullptr, hook);
+    RunHooks(_phases.input);
     RunPendingStarts();
     _physicsTime += Time::DeltaTime();
     // One step per 1/60 s of scaled time: none at scale 0, several above 1 (at most
@@ -425,16 +433,16 @@ void World::Frame() {
     while (_physicsTime >= Time::FixedDeltaTime - 1e-7) {
         _physicsTime -= Time::FixedDeltaTime;
         RunList(1);
-        for (auto& hook : _phases.physics) Guarded(nullptr, [&] { hook(Time::FixedDeltaTime); });
+        RunHooks(_phases.physics, Time::FixedDeltaTime);
     }
     RunList(0);
     Tasks::ResumeWaiting();
-    for (auto& hook : _phases.animate) Guarded(nullptr, [&] { hook(Time::DeltaTime()); });
+    RunHooks(_phases.animate, Time::DeltaTime());
     RunList(2);
     FlushDestroyed();
     ApplySceneChange();
     FlushDestroyed();
-    for (auto& hook : _phases.endOfFrame) Guarded(nullptr, hook);
+    RunHooks(_phases.endOfFrame);
     ++_frame;
 }
 

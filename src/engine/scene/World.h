@@ -74,6 +74,8 @@ public:
     void UnloadScene(const std::string& name);
     bool IsSceneLoaded(const std::string& name) const;
     Scene* ActiveScene() const;
+    /// Makes a loaded scene the active one (where new objects go); false when none has that name.
+    bool SetActiveScene(const std::string& name);
     /// Where new root objects go: the scene being loaded, else the active one.
     Scene& TargetScene();
     Scene* FindScene(const std::string& name) const;
@@ -106,6 +108,16 @@ public:
 private:
     friend class Object;
     friend class Component;
+
+    /// Runs a phase's hooks by index: a hook may add hooks (a subsystem made on first use),
+    /// which grows the list under the loop; those run from the next frame's pass on.
+    template <class... Args>
+    static void RunHooks(const std::vector<std::function<void(Args...)>>& hooks, Args... args) {
+        for (size_t i = 0, count = hooks.size(); i < count && i < hooks.size(); ++i) {
+            auto hook = hooks[i];
+            Guarded(nullptr, [&] { hook(args...); });
+        }
+    }
 
     void Wake(Object& object);
     void SetHierarchyActive(Object& object, bool active);

@@ -166,9 +166,33 @@ void CollectSelectables(Object& node, bool interactable, std::vector<Selectable*
 
 }  // namespace
 
+Canvas::TargetPointer& TargetPointerMapper() {
+    static Canvas::TargetPointer mapper;
+    return mapper;
+}
+
+void Canvas::SetTargetPointer(TargetPointer mapper) { TargetPointerMapper() = std::move(mapper); }
+
+Camera* Canvas::TargetCamera() const {
+    if (Camera* own = _targetCamera.Get(); own && own->TargetTexture()) return own;
+    for (Camera* camera : Camera::AllEnabled())
+        if (camera->TargetTexture()) return camera;
+    return nullptr;
+}
+
+void Canvas::SetTargetCamera(Camera* camera) { _targetCamera = camera ? Ref<Camera>(camera) : Ref<Camera>(); }
+
+glm::vec2 Canvas::OutputSize() const {
+    if (_renderMode == RenderMode::CameraTarget) {
+        Camera* camera = TargetCamera();
+        return camera ? glm::vec2(camera->TargetTexture()->Size()) : _referenceResolution;
+    }
+    return glm::vec2(Renderer::Get().ScreenSize());
+}
+
 float Canvas::ScaleFactor() const {
     if (_renderMode == RenderMode::WorldSpace) return 1;
-    glm::vec2 screen = glm::vec2(Renderer::Get().ScreenSize());
+    glm::vec2 screen = OutputSize();
     if (_scaleMode == ScaleMode::ConstantPixelSize) return std::max(_scaleFactor, SmallestScale);
     glm::vec2 ref = glm::max(_referenceResolution, glm::vec2(1));
     glm::vec2 ratio = glm::max(screen / ref, glm::vec2(SmallestScale));
@@ -182,11 +206,11 @@ glm::vec2 Canvas::Size() const {
         auto* rect = GetComponent<RectTransform>();
         return rect ? rect->SizeDelta() : _referenceResolution;
     }
-    return glm::vec2(Renderer::Get().ScreenSize()) / ScaleFactor();
+    return OutputSize() / ScaleFactor();
 }
 
 glm::mat4 Canvas::CanvasToWorld() const {
-    if (_renderMode == RenderMode::ScreenSpace) {
+    if (_renderMode != RenderMode::WorldSpace) {
         float scale = ScaleFactor();
         return glm::mat4(glm::vec4(scale, 0, 0, 0), glm::vec4(0, scale, 0, 0), glm::vec4(0, 0, 1, 0),
                          glm::vec4(0, 0, 0, 1));
@@ -200,6 +224,13 @@ glm::mat4 Canvas::CanvasToWorld() const {
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
     if (_renderMode == RenderMode::ScreenSpace) return pixel / ScaleFactor();
+    if (_renderMode == RenderMode::CameraTarget) {
+        Camera* target = TargetCamera();
+        auto& mapper = TargetPointerMapper();
+        if (!target || !mapper) return glm::vec2(-1e9f);
+        auto at = mapper(*target->TargetTexture(), pixel);
+        return at ? *at / ScaleFactor() : glm::vec2(-1e9f);
+    }
     Camera* camera = Camera::Main();
     if (!camera) return glm::vec2(-1e9f);  // No view of the world: nothing can be pressed.
     glm::vec3 world = camera->ScreenToWorld(glm::vec3(pixel, 0));
@@ -267,7 +298,15 @@ void Canvas::SettleModal() {
 
 void Canvas::LateUpdate() { UpdateLayout(); }
 
+void Canvas::DrawToTarget(Renderer& renderer, const Camera& camera) {
+    if (TargetCamera() != &camera) return;
+    BuildDrawList();
+    Font::UploadAtlas();
+    for (const UiQuad& q : _drawList) renderer.Submit(q.quad, Space::Screen);
+}
+
 void Canvas::Draw(Renderer& renderer) {
+    if (_renderMode == RenderMode::CameraTarget) return;
     BuildDrawList();
     Font::UploadAtlas();
     if (_renderMode == RenderMode::ScreenSpace) {
@@ -290,12 +329,18 @@ void Canvas::OnEnable() {
     _drawHook = Renderer::Get().AddDrawHook([self](Renderer& renderer) {
         if (auto* canvas = static_cast<Canvas*>(Entity::Resolve(self))) canvas->Draw(renderer);
     });
+    _targetHook = Renderer::Get().AddTargetDrawHook([self](Renderer& renderer, const Camera& camera) {
+        if (auto* canvas = static_cast<Canvas*>(Entity::Resolve(self)))
+            if (canvas->_renderMode == RenderMode::CameraTarget) canvas->DrawToTarget(renderer, camera);
+    });
 }
 
 void Canvas::OnDisable() {
     std::erase(Registry(), GetHandle());
     Renderer::Get().RemoveDrawHook(_drawHook);
+    Renderer::Get().RemoveTargetDrawHook(_targetHook);
     _drawHook = 0;
+    _targetHook = 0;
 }
 
 std::vector<Canvas*> Canvas::All() {

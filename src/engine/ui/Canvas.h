@@ -10,9 +10,11 @@
 
 namespace Engine {
 
+class Camera;
 class Modal;
 class Renderer;
 class Selectable;
+class Texture;
 
 /// How canvas units become screen pixels.
 enum class ScaleMode : uint8_t {
@@ -20,9 +22,10 @@ enum class ScaleMode : uint8_t {
     ScaleWithScreenSize,  ///< The reference resolution grows or shrinks to the screen.
 };
 
-/// Where a canvas draws: over the screen, or as a flat panel in the world at its object's
-/// transform, seen and pressed through the main camera.
-enum class RenderMode : uint8_t { ScreenSpace, WorldSpace };
+/// Where a canvas draws: over the screen; as a flat panel in the world at its object's
+/// transform, seen and pressed through the main camera; or over what a camera draws into its
+/// target texture, pressed wherever a surface shows that texture (see SetTargetPointer).
+enum class RenderMode : uint8_t { ScreenSpace, WorldSpace, CameraTarget };
 
 /// The root of an interface drawn over the screen. Its rectangle is the screen in canvas units;
 /// with ScaleWithScreenSize the units scale between matching the reference width (0) and
@@ -84,6 +87,15 @@ public:
     /// Enabled canvases, the frontmost (highest sort order) first.
     static std::vector<Canvas*> All();
 
+    /// The camera whose target a CameraTarget canvas draws into: its own, else the first
+    /// enabled camera with a target texture.
+    Camera* TargetCamera() const;
+    void SetTargetCamera(Camera* camera);
+    /// Maps a screen pixel to a pixel of a target texture (origin bottom-left), or nothing when
+    /// no surface showing the texture lies under it.
+    using TargetPointer = std::function<std::optional<glm::vec2>(const Texture& target, glm::vec2 pixel)>;
+    static void SetTargetPointer(TargetPointer mapper);
+
 private:
     friend class Modal;
     void OnEnable() override;
@@ -92,6 +104,9 @@ private:
     void Update() override;
     void LateUpdate() override;
     void Draw(Renderer& renderer);
+    void DrawToTarget(Renderer& renderer, const Camera& camera);
+    /// Pixels of what the canvas covers: the screen, or its camera's target.
+    glm::vec2 OutputSize() const;
     void PushModal(Modal& modal);
     void RemoveModal(Modal& modal);
     void DrawHighlight(UiDrawContext& context) const;
@@ -115,6 +130,8 @@ private:
     std::vector<Handle> _modals;  ///< Open modal panels, the latest last.
     UiDrawList _drawList;
     int _drawHook = 0;
+    int _targetHook = 0;
+    Ref<Camera> _targetCamera;
 };
 
 }  // namespace Engine

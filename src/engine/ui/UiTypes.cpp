@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/data/Schema.h"
+#include "engine/render/Camera.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/Button.h"
@@ -33,7 +34,7 @@ struct EnumNames<TextAlign> {
 template <>
 struct EnumNames<RenderMode> {
     static const EnumTable& Names() {
-        static const EnumTable names{{"ScreenSpace", 0}, {"WorldSpace", 1}};
+        static const EnumTable names{{"ScreenSpace", 0}, {"WorldSpace", 1}, {"CameraTarget", 2}};
         return names;
     }
 };
@@ -111,6 +112,7 @@ void RectTransform::Describe(Schema<RectTransform>& type) {
 void Canvas::Describe(Schema<Canvas>& type) {
     type.Field("_renderMode", &Canvas::_renderMode)
         .Field("_worldLayer", &Canvas::_worldLayer)
+        .Field("_targetCamera", &Canvas::_targetCamera)
         .Field("_scaleMode", &Canvas::_scaleMode)
         .Field("_referenceResolution", &Canvas::_referenceResolution)
         .Field("_match", &Canvas::_match)

@@ -2,6 +2,8 @@
 
 #include "engine/data/Schema.h"
 #include "game/avatar/AvatarCompanions.h"
+#include "game/avatar/DepthMovement.h"
+#include "game/avatar/DesktopMovement.h"
 #include "game/avatar/Player.h"
 #include "game/avatar/TopDownMovement.h"
 #include "game/weapons/BlastSpawner.h"
@@ -21,6 +23,8 @@ void RegisterAvatarTypes() {
     TypeRegistry::Asset<BulletData>("BulletData");
     TypeRegistry::Component<Player>("Player");
     TypeRegistry::Component<TopDownMovement>("TopDownMovement");
+    TypeRegistry::Component<DepthMovement>("DepthMovement");
+    TypeRegistry::Component<DesktopMovement>("DesktopMovement");
     TypeRegistry::Component<EventSetter>("EventSetter");
     TypeRegistry::Component<Knockbacker>("Knockbacker");
     TypeRegistry::Component<BurnField>("BurnField");

@@ -16,6 +16,7 @@
 #include "game/GameTypes.h"
 #include "game/journal/JournalManager.h"
 #include "game/session/EntryPoint.h"
+#include "game/session/GameManager.h"
 
 namespace Morvanthel {
 namespace {
@@ -45,6 +46,7 @@ bool Boot(const BootOptions& options) {
     Engine::Content::InstallSceneLoader();
     EntryPoint::Install();
     JournalManager::ConnectRun();
+    GameManager::ConnectRun();
     try {
         world.LoadSceneNow(BuildScenes.front());
     } catch (const std::exception& e) {
@@ -57,6 +59,7 @@ bool Boot(const BootOptions& options) {
 int Run() { return Engine::App::Get().Run(); }
 
 void Shutdown() {
+    GameManager::FinishUploads(GameManager::QuitUploadWaitSeconds);
     Engine::World::Shutdown();
     Engine::Assets::Clear();
     Engine::Audio::Close();

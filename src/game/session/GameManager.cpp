@@ -1,14 +1,20 @@
 #include "game/session/GameManager.h"
 
+#include <chrono>
+
+#include "account/highscores/HighscoreTable.h"
 #include "account/kestrane/VelkariApi.h"
 #include "engine/data/Json.h"
 #include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
 #include "engine/host/Settings.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
 #include "game/inventory/Inventory.h"
+#include "game/run/RunLinks.h"
 #include "game/saving/SaveSystem.h"
 
 namespace Morvanthel {
@@ -57,6 +63,46 @@ void GameManager::OnDestroy() {
 }
 
 bool GameManager::IsSignedIn() const { return _api && _api->IsLoggedIn(); }
+
+namespace {
+
+Kestrane::VelkariApi* SignedInApi() {
+    GameManager* manager = GameManager::Instance();
+    return manager && manager->IsSignedIn() ? manager->Api() : nullptr;
+}
+
+}  // namespace
+
+void GameManager::ConnectRun() {
+    RunLinks::IsLoggedIn = [] { return SignedInApi() != nullptr; };
+    RunLinks::UserId = [] {
+        Kestrane::VelkariApi* api = SignedInApi();
+        return api ? api->AccountData()->user._id : std::string();
+    };
+    RunLinks::SessionToken = [] {
+        Kestrane::VelkariApi* api = SignedInApi();
+        return api ? api->Token() : std::string();
+    };
+    RunLinks::GameServerId = Engine::Settings::Get(GameIdSetting);
+    RunLinks::PostHighscore = [](const HighscoreEntry& entry) {
+        Highscores::HighscoreTable::PostHighscore(entry.gameId, entry.userId, entry.score, entry.kills,
+                                                  entry.timeSurvived, entry.details, entry.version,
+                                                  entry.multiplierPercent, entry.token);
+    };
+}
+
+void GameManager::FinishUploads(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    if (SaveSystem::IsUploading()) Engine::Log::Info("Waiting for the last save to reach the server");
+    while (SaveSystem::IsUploading() && Clock::now() < deadline) {
+        Engine::WebRequests::WaitForActivity(UploadPollMilliseconds);
+        Engine::WebRequests::Poll();
+        Engine::Tasks::ResumeWaiting();
+    }
+    if (SaveSystem::IsUploading())
+        Engine::Log::Warning("The last save did not reach the server before quitting");
+}
 
 void GameManager::Update() {
     if (_instance.Get() != this) return;

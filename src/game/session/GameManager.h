@@ -48,6 +48,14 @@ public:
     /// True while someone is signed in to the account server.
     bool IsSignedIn() const;
 
+    /// Connects the run to the account server through the live manager's client: who is
+    /// signed in, the session token, the game's server id and the leaderboard post.
+    static void ConnectRun();
+    /// Lets a save upload still in flight finish, for at most `seconds`; for quitting.
+    static void FinishUploads(double seconds);
+    static constexpr double QuitUploadWaitSeconds = 3;
+    static constexpr int UploadPollMilliseconds = 10;
+
     bool DebugMode = false;
     bool UseTwitch = false;
     bool TwitchSwarm = false;

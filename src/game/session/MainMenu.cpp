@@ -1,5 +1,6 @@
 #include "game/session/MainMenu.h"
 
+#include "account/kestrane/VelkariApi.h"
 #include "engine/host/Cursor.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -10,6 +11,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/versions/ChangelogMenu.h"
 #include "game/session/GameManager.h"
+#include "game/ui/account/AccountUI.h"
 
 namespace Morvanthel {
 
@@ -21,18 +23,48 @@ void MainMenu::Describe(Engine::Schema<MainMenu>& type) {
         .Field("_loadIcon", &MainMenu::_loadIcon)
         .Field("_startIcon", &MainMenu::_startIcon)
         .Field("_loginText", &MainMenu::_loginText)
+        .Field("_accountScreen", &MainMenu::_accountScreen)
+        .Field("_accountUI", &MainMenu::_accountUI)
         .Field("_isLoading", &MainMenu::_isLoading)
         .Operation("StartGame", &MainMenu::StartGame)
         .Operation("OnLogin", &MainMenu::OnLogin)
         .Operation("OnLogout", &MainMenu::OnLogout);
 }
 
+void MainMenu::OnEnable() {
+    if (AccountUI* dialog = _accountScreen.Get()) {
+        dialog->OnLoginEvent().Add(this, &MainMenu::OnLogin);
+        dialog->OnLogoutEvent().Add(this, &MainMenu::OnLogout);
+    }
+}
+
+void MainMenu::OnDisable() {
+    if (AccountUI* dialog = _accountScreen.Get()) {
+        dialog->OnLoginEvent().Remove(this, &MainMenu::OnLogin);
+        dialog->OnLogoutEvent().Remove(this, &MainMenu::OnLogout);
+    }
+}
+
 void MainMenu::Start() { Run(TitleSequence()); }
 
-bool MainMenu::IsLoggingIn() const { return false; }
+bool MainMenu::IsLoggingIn() const {
+    GameManager* manager = GameManager::Instance();
+    Kestrane::VelkariApi* api = manager ? manager->Api() : nullptr;
+    return api && api->IsLoggingIn();
+}
+
+void MainMenu::ShowUser() {
+    Engine::Label* label = _loginText.Get();
+    if (!label) return;
+    GameManager* manager = GameManager::Instance();
+    Kestrane::VelkariApi* api = manager ? manager->Api() : nullptr;
+    // A user name is whatever its owner typed: shown as it stands.
+    label->SetLiteral(true);
+    label->SetText(api && api->IsLoggedIn() ? api->AccountData()->user.userName : std::string(LogInText));
+}
 
 Engine::Task<void> MainMenu::TitleSequence() {
-    if (auto* label = _loginText.Get()) label->SetText(LogInText);
+    ShowUser();
     if (auto* icon = _loadIcon.Get()) icon->SetActive(true);
     if (auto* icon = _startIcon.Get()) icon->SetActive(false);
     if (auto* intro = _player.Get()) intro->LoopPointReached().Add(this, &MainMenu::EndReached);
@@ -54,7 +86,7 @@ Engine::Task<void> MainMenu::TitleSequence() {
 }
 
 void MainMenu::OnLogin() {
-    if (auto* label = _loginText.Get()) label->SetText(LogInText);
+    ShowUser();
     if (auto* manager = GameManager::Instance()) manager->LoadGame();
 }
 
@@ -70,7 +102,7 @@ void MainMenu::EndReached(Engine::Ref<Engine::VideoPlayer> player) {
 void MainMenu::StartGame() {
     auto* manager = GameManager::Instance();
     if (_isLoading || (manager && manager->IsLoading) || IsLoggingIn()) return;
-    // With the account dialog closed (the only state there is until accounts exist).
+    if (AccountUI* dialog = _accountUI.Get(); dialog && dialog->State() != LoginState::None) return;
     _isLoading = true;
     Engine::World::Get().LoadScene(HubBuildIndex);
 }

@@ -17,6 +17,8 @@ class ChangelogMenu;
 
 namespace Morvanthel {
 
+class AccountUI;
+
 /// The title screen: the intro clip and then the looping one, the version, a wait while a
 /// sign-in or a cloud load runs, and the start prompt that leads to the hub.
 class MainMenu : public Engine::Component {
@@ -35,11 +37,14 @@ public:
     static constexpr const char* LogInText = "Log in";
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
     Engine::Task<void> TitleSequence();
     bool IsLoggingIn() const;
+    void ShowUser();
 
     Engine::Ref<Engine::VideoPlayer> _player;
     Engine::Ref<Engine::VideoPlayer> _playerLoop;
@@ -48,6 +53,8 @@ private:
     Engine::Ref<Engine::Object> _loadIcon;
     Engine::Ref<Engine::Object> _startIcon;
     Engine::Ref<Engine::Label> _loginText;
+    Engine::Ref<AccountUI> _accountScreen;  ///< The account dialog whose events this screen follows.
+    Engine::Ref<AccountUI> _accountUI;      ///< The account dialog whose state allows a start.
     bool _isLoading = false;
 };
 

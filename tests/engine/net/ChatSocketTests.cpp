@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LoopbackServer.h"
-#include "TestCertificate.h"
 #include "engine/host/Settings.h"
 #include "engine/net/ChatSocket.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
+#include "support/LoopbackServer.h"
+#include "support/TestCertificate.h"
 
 using namespace Engine;
 
@@ -165,7 +165,7 @@ TEST_F(ChatSocketTest, TlsNeedsATrustedCertificate) {
         auto lines = Gather(socket, 1);
         if (trusted) {
             ASSERT_FALSE(lines.empty()) << socket.Error();
-            EXPECT_EQ(lines.front(), "HTTP/1.1 200 Whatever");
+            EXPECT_EQ(lines.front().substr(0, 12), "HTTP/1.1 200");
         } else {
             EXPECT_EQ(socket.GetState(), ChatSocket::State::Failed);
             EXPECT_TRUE(lines.empty());

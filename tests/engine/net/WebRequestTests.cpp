@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LoopbackServer.h"
-#include "TestCertificate.h"
 #include "engine/host/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
+#include "support/LoopbackServer.h"
+#include "support/TestCertificate.h"
 
 using namespace Engine;
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "account/ScriptedServer.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "engine/host/Settings.h"
@@ -20,6 +19,7 @@
 #include "game/journal/InfoTablets.h"
 #include "game/journal/JournalManager.h"
 #include "game/journal/JournalTypes.h"
+#include "support/LoopbackServer.h"
 
 using namespace Morvanthel;
 
@@ -34,9 +34,9 @@ bool Logged(const LogCapture& log, std::string_view part) {
 }
 
 struct JournalTest : ::testing::Test {
-    Scripted reply{200, "{}"};
+    Reply reply{200, "{}"};
     std::mutex replyMutex;
-    ScriptedServer server{[this](const SeenRequest&) {
+    LoopbackServer server{[this](const ReceivedRequest&) {
         std::lock_guard lock(replyMutex);
         return reply;
     }};
@@ -54,7 +54,7 @@ struct JournalTest : ::testing::Test {
         Engine::World::Shutdown();
         Engine::Tasks::Clear();
     }
-    void Reply(Scripted next) {
+    void Answer(::Reply next) {
         std::lock_guard lock(replyMutex);
         reply = std::move(next);
     }
@@ -79,7 +79,7 @@ struct JournalTest : ::testing::Test {
 TEST_F(JournalTest, FetchPlacesTheTabletOrLeavesItAsDesigned) {
     struct Case {
         const char* name;
-        Scripted reply;
+        Reply reply;
         std::string text;
         glm::vec3 position;
         const char* logged;
@@ -99,8 +99,8 @@ TEST_F(JournalTest, FetchPlacesTheTabletOrLeavesItAsDesigned) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reply(c.reply);
-        size_t before = server.Seen().size();
+        Answer(c.reply);
+        size_t before = server.Received().size();
         Engine::Object& object = Engine::Content::Instantiate("tablet", nullptr, glm::vec3(7, 8, 9));
         auto& tablet = *object.GetComponent<InfoTablets>();
         auto& label = *object.Find("Label")->GetComponent<Engine::WorldText>();
@@ -120,7 +120,7 @@ TEST_F(JournalTest, FetchPlacesTheTabletOrLeavesItAsDesigned) {
             EXPECT_TRUE(Logged(log, std::string(JournalManager::FetchErrorLabel)));
             EXPECT_TRUE(Logged(log, c.logged));
         }
-        auto seen = server.Seen();
+        auto seen = server.Received();
         ASSERT_EQ(seen.size(), before + 1);
         EXPECT_EQ(seen.back().method + " " + seen.back().path, "GET /morvanthel/journalMessage");
         EXPECT_EQ(seen.back().Header("Authorization"), "<absent>");
@@ -165,7 +165,7 @@ TEST_F(JournalTest, TheAvatarStandingOnTheTabletOpensItsBox) {
 TEST_F(JournalTest, PostSendsTheFourKeysWithoutBearerAndReportsFailure) {
     struct Case {
         const char* name;
-        Scripted reply;
+        Reply reply;
         bool failed;
     } cases[] = {
         {"accepted", {201, R"({"message":"ok"})"}, false},
@@ -173,17 +173,17 @@ TEST_F(JournalTest, PostSendsTheFourKeysWithoutBearerAndReportsFailure) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reply(c.reply);
-        size_t before = server.Seen().size();
+        Answer(c.reply);
+        size_t before = server.Received().size();
         LogCapture log;
         std::optional<Kestrane::ErrorResponse> failure;
         JournalManager::SendJournalMessage("Brelka-Ossan", "Mind the \"wolves\"", 12.5f, -3.f,
                                            [&](const Kestrane::ErrorResponse& error) { failure = error; });
         EXPECT_TRUE(Logged(log, JournalManager::SendLine));
         Settle();
-        auto seen = server.Seen();
+        auto seen = server.Received();
         ASSERT_EQ(seen.size(), before + 1);
-        const SeenRequest& request = seen.back();
+        const ReceivedRequest& request = seen.back();
         EXPECT_EQ(request.method + " " + request.path, "POST /morvanthel/journalMessage");
         EXPECT_EQ(request.body,
                   R"({"title":"Brelka-Ossan","message":"Mind the \"wolves\"","posX":12.5,"posY":-3})");
@@ -199,14 +199,14 @@ TEST_F(JournalTest, PostSendsTheFourKeysWithoutBearerAndReportsFailure) {
 
 TEST_F(JournalTest, TheRunLinksReachTheServer) {
     JournalManager::ConnectRun();
-    Reply({200, R"({"title":"T","message":"M","posX":1,"posY":2})"});
+    Answer({200, R"({"title":"T","message":"M","posX":1,"posY":2})"});
     std::string shown;
     RunLinks::GetJournalMessage([&](std::string text) { shown = std::move(text); });
     Settle();
     EXPECT_EQ(shown, "T\nM");
     RunLinks::SendJournalMessage("Brelka-A", "words", 11, 0);
     Settle();
-    EXPECT_EQ(server.Seen().back().body, R"({"title":"Brelka-A","message":"words","posX":11,"posY":0})");
+    EXPECT_EQ(server.Received().back().body, R"({"title":"Brelka-A","message":"words","posX":11,"posY":0})");
     RunLinks::GetJournalMessage = nullptr;
     RunLinks::SendJournalMessage = nullptr;
 }

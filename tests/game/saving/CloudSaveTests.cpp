@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
 #include "account/AccountFixture.h"
+#include "account/kestrane/Transport.h"
 #include "engine/data/Json.h"
 #include "game/inventory/Inventory.h"
+#include "game/run/RunLinks.h"
 #include "game/saving/SaveSystem.h"
 #include "game/session/GameManager.h"
 
@@ -36,7 +41,7 @@ struct CloudSaveTest : AccountTest {
     void SetUp() override {
         AccountTest::SetUp();
         SaveSystem::ResetSaveSystem();
-        seenBefore = server.Seen().size();
+        seenBefore = server.Received().size();
         Engine::Settings::Set("game_id", {GameId});
         herb->SetIDObject(3, 12);
     }
@@ -58,15 +63,15 @@ struct CloudSaveTest : AccountTest {
     F& Set(const char* key) {
         return *static_cast<F*>(Engine::TypeRegistry::Of<GameManager>().FindField(key)->Address(manager));
     }
-    std::vector<SeenRequest> Sent(const std::string& method) {
-        std::vector<SeenRequest> found;
-        auto seen = server.Seen();
+    std::vector<ReceivedRequest> Sent(const std::string& method) {
+        std::vector<ReceivedRequest> found;
+        auto seen = server.Received();
         for (size_t i = seenBefore; i < seen.size(); ++i)
             if (auto& request = seen[i]; request.method == method && request.path != "/auth/login")
                 found.push_back(request);
         return found;
     }
-    static int PointsIn(const SeenRequest& patch) {
+    static int PointsIn(const ReceivedRequest& patch) {
         Kestrane::Savejson body;
         MorvanthelSaveData record;
         EXPECT_EQ(Engine::FromJson(patch.body, body), std::nullopt);
@@ -74,17 +79,17 @@ struct CloudSaveTest : AccountTest {
         return record._corruptionPoints;
     }
     /// Answers the slot's read with `read` and a creation with the server's copy of what came.
-    void Serve(Scripted read, Scripted create = {}) {
-        Script([read, create](const SeenRequest& request) {
-            if (request.path == "/auth/login") return Scripted{200, SessionReply()};
+    void Serve(Reply read, Reply create = {}) {
+        Script([read, create](const ReceivedRequest& request) {
+            if (request.path == "/auth/login") return Reply{200, SessionReply()};
             if (request.method == "GET" && request.path == SlotPath) return read;
             if (request.method == "POST" && request.path == SlotPath) {
                 if (create.status != 200 || !create.body.empty() || create.garbage) return create;
                 Kestrane::Savejson sent;
                 Engine::FromJson(request.body, sent);
-                return Scripted{200, Record(sent.savejson)};
+                return Reply{200, Record(sent.savejson)};
             }
-            return Scripted{200, "{}"};
+            return Reply{200, "{}"};
         });
     }
 };
@@ -92,8 +97,8 @@ struct CloudSaveTest : AccountTest {
 TEST_F(CloudSaveTest, EveryLoadOutcomeClearsTheWaitAndNeverReplacesProgressWithLess) {
     struct Case {
         const char* name;
-        Scripted read;
-        Scripted create;
+        Reply read;
+        Reply create;
         bool refused = false;      // nobody listens once signed in
         bool signOutLate = false;  // the read's reply comes after a sign-out
         bool created;              // a fresh record was asked for
@@ -129,7 +134,7 @@ TEST_F(CloudSaveTest, EveryLoadOutcomeClearsTheWaitAndNeverReplacesProgressWithL
         SetUp();
         auto& api = SignedIn();
         Serve(c.read, c.create);
-        if (c.refused) Engine::Settings::Set("account_server_url", {ScriptedServer::Refusing()});
+        if (c.refused) Engine::Settings::Set("account_server_url", {LoopbackServer::Refusing()});
         WakeManager(api);
         EXPECT_TRUE(manager->IsLoading);
         if (c.signOutLate) {
@@ -167,10 +172,10 @@ TEST_F(CloudSaveTest, EveryLoadOutcomeClearsTheWaitAndNeverReplacesProgressWithL
 
 TEST_F(CloudSaveTest, OverlappingSavesSendOneAtATimeAndEndWithTheNewest) {
     auto& api = SignedIn();
-    Script([](const SeenRequest& request) {
-        if (request.method == "GET") return Scripted{200, Record(Progress(50))};
-        if (request.method == "PATCH") return Scripted{500, "{}", true};
-        return Scripted{200, "{}"};
+    Script([](const ReceivedRequest& request) {
+        if (request.method == "GET") return Reply{200, Record(Progress(50))};
+        if (request.method == "PATCH") return Reply{500, "{}", true};
+        return Reply{200, "{}"};
     });
     WakeManager(api);
     ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
@@ -217,8 +222,8 @@ TEST_F(CloudSaveTest, SignOutDropsTheSlotSoAnotherUserNeverUploadsOverIt) {
     api.StartLogout();
     Engine::World::Get().Frame();
     EXPECT_EQ(SaveSystem::CurrentSaveSlot(), "");
-    Script([](const SeenRequest& request) {
-        return request.path == "/auth/login" ? Scripted{200, SessionReply("u2")} : Scripted{200, "{}"};
+    Script([](const ReceivedRequest& request) {
+        return request.path == "/auth/login" ? Reply{200, SessionReply("u2")} : Reply{200, "{}"};
     });
     api.StartLogin("other", "pw", false);
     ASSERT_TRUE(RunUntil([&] { return api.IsLoggedIn(); }));
@@ -228,3 +233,174 @@ TEST_F(CloudSaveTest, SignOutDropsTheSlotSoAnotherUserNeverUploadsOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+/// How one request of the save exchange goes wrong.
+enum class Fault { Refused, Status500, TimeOut, Cut, Garbage, Late };
+
+/// A stand-in account server that keeps one user's slot as real progress, and can spoil one
+/// kind of request (read, create or upload) with one fault.
+struct SlotServer {
+    std::mutex mutex;
+    std::optional<int> stored;  ///< Points of the stored progress; none while there is no slot.
+    std::string spoiled;        ///< "GET", "POST" or "PATCH".
+    Fault fault = Fault::Status500;
+
+    std::optional<int> Stored() {
+        std::lock_guard lock(mutex);
+        return stored;
+    }
+    void Heal() {
+        std::lock_guard lock(mutex);
+        spoiled.clear();
+    }
+    Reply Answer(const ReceivedRequest& request) {
+        std::lock_guard lock(mutex);
+        if (request.path == "/auth/login") return {200, AccountTest::SessionReply()};
+        if (request.path != SlotPath && request.path != RecordPath) return {200, "{}"};
+        if (request.method == spoiled) {
+            switch (fault) {
+                case Fault::Refused:
+                    return {.drop = true};  // reads and uploads meet a closed port
+                case Fault::Status500:
+                    return {500, "The server is unwell."};
+                case Fault::TimeOut:
+                    return {.hang = true};
+                case Fault::Cut:
+                    return {.status = 200, .body = Record(Progress(1)), .cut = true};
+                case Fault::Garbage:
+                    return {.garbage = true};
+                case Fault::Late:
+                    return Apply(request, true);
+            }
+        }
+        return Apply(request, false);
+    }
+    Reply Apply(const ReceivedRequest& request, bool hold) {
+        if (request.method == "GET")
+            return {.status = 200, .body = stored ? Record(Progress(*stored)) : "null", .hold = hold};
+        Kestrane::Savejson sent;
+        MorvanthelSaveData record;
+        Engine::FromJson(request.body, sent);
+        Engine::FromJson(sent.savejson, record);
+        stored = record._corruptionPoints;
+        return {.status = 200, .body = Record(sent.savejson), .hold = hold};
+    }
+};
+
+}  // namespace
+
+TEST_F(CloudSaveTest, EverySaveRequestMeetingAFaultKeepsTheStoredProgressAndEndsItsWait) {
+    const std::pair<const char*, Fault> faults[] = {
+        {"refusal", Fault::Refused}, {"500", Fault::Status500},   {"time-out", Fault::TimeOut},
+        {"cut reply", Fault::Cut},   {"garbage", Fault::Garbage}, {"late reply", Fault::Late},
+    };
+    Kestrane::Transport::ShortenTimeouts(1);
+    for (std::string spoiled : {"GET", "POST", "PATCH"}) {
+        for (auto [name, fault] : faults) {
+            SCOPED_TRACE(spoiled + " meets a " + name);
+            SetUp();
+            server.HoldAgain();
+            auto& api = SignedIn();
+            SlotServer slots;
+            slots.spoiled = spoiled;
+            slots.fault = fault;
+            // Creation is only asked for by a user without a slot; the others hold 50 points.
+            if (spoiled != "POST") slots.stored = 50;
+            Script([&](const ReceivedRequest& request) { return slots.Answer(request); });
+            std::string reachable = server.Url();
+            bool refused = fault == Fault::Refused && spoiled != "POST";
+            if (refused && spoiled == "GET")
+                Engine::Settings::Set("account_server_url", {LoopbackServer::Refusing()});
+            WakeManager(api);
+            if (fault == Fault::Late && spoiled != "PATCH") {
+                // A slow reply keeps the title waiting, and then it counts.
+                ASSERT_TRUE(RunUntil([&] { return !Sent(spoiled).empty(); }));
+                for (int frame = 0; frame < 30; ++frame) Engine::World::Get().Frame();
+                EXPECT_TRUE(manager->IsLoading);
+                server.Release();
+            }
+            ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; })) << "the title would wait for ever";
+            bool loaded = fault == Fault::Late || spoiled == "PATCH";
+            EXPECT_EQ(manager->SaveData._corruptionPoints, !loaded ? -1 : spoiled == "POST" ? 0 : 50);
+
+            // A run later, with more progress than the server holds.
+            if (refused && spoiled == "PATCH")
+                Engine::Settings::Set("account_server_url", {LoopbackServer::Refusing()});
+            manager->SaveData._corruptionPoints = 60;
+            manager->SaveGame();
+            if (fault == Fault::Late && spoiled == "PATCH") {
+                ASSERT_TRUE(RunUntil([&] { return !Sent("PATCH").empty(); }));
+                manager->SaveData._corruptionPoints = 61;
+                manager->SaveGame();  // goes after the one in flight
+                server.Release();
+            }
+            ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); })) << "the upload never ended";
+            Engine::Settings::Set("account_server_url", {reachable});
+
+            if (spoiled == "PATCH" && fault == Fault::Late) {
+                EXPECT_EQ(slots.Stored(), 61) << "the newest text lands last";
+            } else if (spoiled == "PATCH") {
+                // A failed upload leaves the slot to the next save, which carries the newest text.
+                EXPECT_EQ(slots.Stored(), 50);
+                slots.Heal();
+                manager->SaveData._corruptionPoints = 62;
+                manager->SaveGame();
+                ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+                EXPECT_EQ(slots.Stored(), 62);
+            } else if (loaded) {
+                EXPECT_EQ(slots.Stored(), 60) << "a slot that loaded late is saved to as usual";
+            } else {
+                // Nothing was read, so nothing is written: the stored progress stands.
+                EXPECT_EQ(slots.Stored(), spoiled == "GET" ? std::optional<int>(50) : std::nullopt);
+            }
+            TearDown();
+        }
+    }
+    Kestrane::Transport::ShortenTimeouts(0);
+}
+
+TEST_F(CloudSaveTest, QuittingWaitsForAnUploadInFlightOnlyAShortWhile) {
+    auto& api = SignedIn();
+    std::atomic<bool> hang = false;
+    Script([&](const ReceivedRequest& request) {
+        if (request.method == "GET") return Reply{200, Record(Progress(50))};
+        if (request.method == "PATCH" && hang) return Reply{.hang = true};
+        return Reply{200, "{}"};
+    });
+    WakeManager(api);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
+    manager->SaveGame();
+    ASSERT_TRUE(SaveSystem::IsUploading());
+    GameManager::FinishUploads(GameManager::QuitUploadWaitSeconds);
+    EXPECT_FALSE(SaveSystem::IsUploading()) << "an answered upload is finished before quitting";
+    EXPECT_EQ(Sent("PATCH").size(), 1u);
+
+    hang = true;
+    manager->SaveGame();
+    auto start = std::chrono::steady_clock::now();
+    GameManager::FinishUploads(0.3);
+    EXPECT_TRUE(SaveSystem::IsUploading()) << "a server that never answers does not hold the quit";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST_F(CloudSaveTest, ARunReachesTheSignedInUserAndPostsItsScoreWithTheSessionToken) {
+    auto& api = SignedIn();
+    WakeManager(api);
+    GameManager::ConnectRun();
+    ASSERT_TRUE(RunLinks::SignedIn());
+    EXPECT_EQ(RunLinks::UserId(), "u1");
+    EXPECT_EQ(RunLinks::GameServerId, GameId);
+    HighscoreEntry entry{RunLinks::GameServerId,  RunLinks::UserId(), 130, 4, 13.9f, "", "0.1.0", 100,
+                         RunLinks::SessionToken()};
+    RunLinks::PostHighscore(entry);
+    ASSERT_TRUE(RunUntil([&] { return !Sent("POST").empty() && Sent("POST").back().path == "/highscores"; }));
+    auto post = Sent("POST").back();
+    EXPECT_EQ(post.Header("Authorization"), std::string("Bearer ") + Token);
+    EXPECT_EQ(post.body, R"({"gameId":"0123456789abcdef01234567","userId":"u1","userName":"","score":130,)"
+                         R"("kills":4,"time":13,"detail":"","version":"0.1.0","multiplierPercent":100})");
+    api.StartLogout();
+    EXPECT_FALSE(RunLinks::SignedIn());
+    EXPECT_EQ(RunLinks::SessionToken(), "");
+}

@@ -48,6 +48,10 @@ public:
         std::filesystem::path game = Engine::Content::Root();
         std::filesystem::create_directories(_root / "templates");
         std::filesystem::create_directory_symlink(game / "templates/ui", _root / "templates/ui");
+        // The HUD's audience panel comes from the run's audience templates.
+        std::filesystem::create_directories(_root / "templates/run");
+        std::filesystem::create_directory_symlink(game / "templates/run/audience",
+                                                  _root / "templates/run/audience");
         std::filesystem::create_directories(_root / "data/test");
         for (const auto& entry : std::filesystem::directory_iterator(game / "data"))
             std::filesystem::create_symlink(entry.path(), _root / "data" / entry.path().filename());
