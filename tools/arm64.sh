@@ -50,10 +50,28 @@ make_arm64_sysroot() {
     printf '%s\n' "$wanted" >"$stamp"
 }
 
-# The baker runs while building, so it comes from a build for this machine.
+# The baker runs while building, so it comes from a build for this machine; so do the local
+# services that the playtest talks to, since they never ship to a phone.
 host_baker() {
-    build_preset asan --target bake_tool >/dev/null
+    build_preset asan --target bake_tool morvanthel-services >/dev/null
     echo "$ROOT/build/asan/tools/bake/baker"
+}
+
+# Starts this machine's local services on a free port and names them to the Arm program.
+ARM64_SERVICES_PID=""
+start_host_services() {
+    local data="$1" port="" tries=0
+    "$ROOT/build/asan/apps/services/morvanthel-services" --port 0 --print-port --data "$data" \
+        --content "$ROOT/content" >"$data/port" 2>"$data/services.log" &
+    ARM64_SERVICES_PID=$!
+    trap 'kill "$ARM64_SERVICES_PID" 2>/dev/null || true' EXIT
+    until port="$(head -n 1 "$data/port" 2>/dev/null)" && [[ -n "$port" ]]; do
+        ((++tries > 100)) && { echo "the local services did not start" >&2; return 1; }
+        sleep 0.1
+    done
+    export MORVANTHEL_ACCOUNT_SERVER_URL="http://127.0.0.1:$port/account/"
+    export MORVANTHEL_FEEDBACK_URL="http://127.0.0.1:$port/feedback/"
+    export MORVANTHEL_FILE_HOST_URL="http://127.0.0.1:$port/files/"
 }
 
 build_arm64() {
@@ -89,6 +107,10 @@ test_arm64() {
     ctest --test-dir "$ARM64_BUILD" -j "$JOBS" --timeout 900 --output-on-failure \
         -E '^(CredentialsTest\.KeyringKeepsReplacesAndForgetsASecret|GameStart\..*|Services[A-Za-z]*Test\..*)$' "$@"
     echo "== arm64 playtest"
-    MORVANTHEL_CONTENT="$ROOT/content" \
+    local data
+    data="$(mktemp -d)"
+    mkdir -p "$data/services"
+    start_host_services "$data/services"
+    MORVANTHEL_CONTENT="$ROOT/content" MORVANTHEL_DATA_DIR="$data" \
         qemu-aarch64 "$ARM64_BUILD/tools/playtest/playtest" "$ROOT/tests/play/title.play"
 }
