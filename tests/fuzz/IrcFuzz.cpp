@@ -17,7 +17,9 @@ void MustHoldNoBreak(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view line(reinterpret_cast<const char*>(data), size);
-    MustHoldNoBreak(Engine::IrcMessage::UnescapeTag(line));
+    // A line never holds a raw break (the reader refuses one); escaped ones must not come back.
+    if (line.find_first_of("\r\n") == std::string_view::npos)
+        MustHoldNoBreak(Engine::IrcMessage::UnescapeTag(line));
     auto message = Engine::IrcMessage::Parse(line);
     if (!message) return 0;
     if (message->command.empty()) std::abort();
