@@ -34,7 +34,7 @@ namespace {
 constexpr int DefaultWaitFrames = 600;
 /// Frames a pressed key or button stays down, so that per-frame code sees it.
 constexpr int PressFrames = 2;
-/// Escapes, or clicks on "Leave", that the way back to the hub may take, and frames after each.
+/// Escapes, or clicks on "Leave" or "Continue", that the way back to the hub may take, and frames after each.
 constexpr int GoHomeTries = 40;
 constexpr int GoHomeFrames = 45;
 
@@ -195,7 +195,9 @@ bool Runner::GoHome(int tries) {
         return Engine::World::Get().IsSceneLoaded("Hub") && !Engine::World::Get().IsSceneLoaded("Run");
     };
     for (int i = 0; i < tries && !home(); ++i) {
-        if (auto leave = Engine::UiQuery::FindWidgetByText("Leave")) {
+        auto leave = Engine::UiQuery::FindWidgetByText("Leave");
+        if (!leave) leave = Engine::UiQuery::FindWidgetByText("Continue");
+        if (leave) {
             glm::vec2 at{leave->x, float(Engine::App::Get().ScreenSize().y) - leave->y};
             Engine::Synthetic::MouseButton(at, 1, true);
             Frames(PressFrames);
