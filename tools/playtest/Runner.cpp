@@ -34,6 +34,13 @@ namespace {
 constexpr int DefaultWaitFrames = 600;
 /// Frames a pressed key or button stays down, so that per-frame code sees it.
 constexpr int PressFrames = 2;
+/// Real seconds the chat server may take to pass a line, or the game to get back in.
+constexpr double ChatSeconds = 20;
+/// Milliseconds a chat wait lets the network wake a frame early.
+constexpr int ChatWakeMilliseconds = 2;
+/// A logic frame longer than this (real time) counts as a stall in the chat steps that check:
+/// far above a frame's cost under the sanitizers, far below a connection that blocks.
+constexpr double StallMilliseconds = 500;
 /// Escapes, or clicks on "Leave" or "Continue", that the way back to the hub may take, and frames after each.
 constexpr int GoHomeTries = 40;
 constexpr int GoHomeFrames = 45;
