@@ -356,9 +356,13 @@ void Runner::Execute(const Step& step) {
     } else if (c == "chat") {
         Chat(step);
     } else if (c == "bot") {
-        // bot SECONDS: a simple player dodges, shoots and takes level-up cards for a while.
+        // bot SECONDS ["TEXT"]: a simple player dodges, shoots and takes level-up cards for a
+        // while, or until the text shows (it leaves that screen to the script).
         Bot bot;
-        bot.Play(Number(step, 0, 10) * 60, [this] { StepFrame(); });
+        std::function<bool()> stop;
+        if (step.args.size() > 1) stop = [text = step.args[1]] { return TextShown(text); };
+        bot.Play(
+            Number(step, 0, 10) * 60, [this] { StepFrame(); }, stop);
     } else if (c == "random") {
         // random FRAMES [SEED]: a careless player's seeded input; the program may not quit on it.
         RandomInput input(static_cast<uint64_t>(Number(step, 1, 1)));
