@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Bot.h"
+#include "RandomInput.h"
 
 #include <fmt/format.h>
 #include <chrono>
@@ -40,6 +41,9 @@ constexpr int ChatWakeMilliseconds = 2;
 /// A logic frame longer than this (real time) counts as a stall in the chat steps that check:
 /// far above a frame's cost under the sanitizers, far below a connection that blocks.
 constexpr double StallMilliseconds = 500;
+/// Escapes, or clicks on "Leave" or "Continue", that the way back to the hub may take, and frames after each.
+constexpr int GoHomeTries = 40;
+constexpr int GoHomeFrames = 45;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -192,6 +196,29 @@ bool Runner::WaitFor(int limit, const std::function<bool()>& condition) {
         if (_exceptions) return false;
     }
     return condition();
+}
+
+bool Runner::GoHome(int tries) {
+    auto home = [] {
+        return Engine::World::Get().IsSceneLoaded("Hub") && !Engine::World::Get().IsSceneLoaded("Run");
+    };
+    for (int i = 0; i < tries && !home(); ++i) {
+        auto leave = Engine::UiQuery::FindWidgetByText("Leave");
+        if (!leave) leave = Engine::UiQuery::FindWidgetByText("Continue");
+        if (leave) {
+            glm::vec2 at{leave->x, float(Engine::App::Get().ScreenSize().y) - leave->y};
+            Engine::Synthetic::MouseButton(at, 1, true);
+            Frames(PressFrames);
+            Engine::Synthetic::MouseButton(at, 1, false);
+        } else {
+            const char* key = Engine::World::Get().IsSceneLoaded("Menu") ? "Return" : "Escape";
+            Engine::Synthetic::Key(key, true);
+            Frames(PressFrames);
+            Engine::Synthetic::Key(key, false);
+        }
+        if (WaitFor(GoHomeFrames, home)) return true;
+    }
+    return home();
 }
 
 void Runner::Execute(const Step& step) {
@@ -351,6 +378,22 @@ void Runner::Execute(const Step& step) {
         if (step.args.size() > 1) stop = [text = step.args[1]] { return TextShown(text); };
         bot.Play(
             Number(step, 0, 10) * 60, [this] { StepFrame(); }, stop);
+    } else if (c == "random") {
+        // random FRAMES [SEED]: a careless player's seeded input; the program may not quit on it.
+        RandomInput input(static_cast<uint64_t>(Number(step, 1, 1)));
+        glm::vec2 screen(Engine::App::Get().ScreenSize());
+        for (int i = Number(step, 0, 600); i > 0 && !_exceptions; --i) {
+            input.Frame(screen, pad.get());
+            StepFrame();
+            if (Engine::App::Get().QuitRequested()) throw Failure("the program quit");
+        }
+        input.ReleaseAll(pad.get());
+        Frames(1);
+    } else if (c == "go-home") {
+        // go-home [TRIES]: a way back to the village must exist from wherever the player is.
+        if (!GoHome(Number(step, 0, GoHomeTries))) throw Failure("no way back to the hub");
+    } else if (c == "stats") {
+        fmt::print("stats {} {}\n", step.args.empty() ? "" : step.args[0], SoakFigures());
     } else if (c == "screenshot") {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();

@@ -23,6 +23,8 @@ private:
     /// Steps frames until the condition holds or `limit` frames pass.
     bool WaitFor(int limit, const std::function<bool()>& condition);
     void Fail(const Step& step, const std::string& why);
+    /// Escapes, leaves and continues until the hub shows; false if it does not within the tries.
+    bool GoHome(int tries);
     /// One logic frame, timed; the chat's viewers are read after it.
     void StepFrame();
     void Chat(const Step& step);
