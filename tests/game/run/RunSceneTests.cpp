@@ -11,18 +11,28 @@
 #include "foundation/core/PauseManager.h"
 #include "game/GameTypes.h"
 #include "game/actors/BiomeDetector.h"
+#include "game/actors/Enemy.h"
 #include "game/avatar/Player.h"
 #include "game/run/RoundManager.h"
 #include "game/run/ScoreManager.h"
+#include "game/spawning/Evergaol.h"
 
 namespace {
 
 using namespace Morvanthel;
 
+/// How far left of an arena's centre the walk starts (the trigger is 8 units wide), how many
+/// frames it takes to reach the centre, and the frames past the arena's one-second entrance.
+constexpr float ArenaApproach = 8;
+constexpr int WalkFrames = 80;
+constexpr int ReleaseFrames = 70;
+
 // The shipped run scene starts in its fixed order and plays: the run is registered before the
 // avatar, the camera sits on the avatar, the clock runs, only the ground near the avatar is on, and
 // every ground type is there.
-TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
+// Starts the shipped run the way the game does: the title first, which leaves the game manager
+// and the audio master behind.
+Engine::World& LoadRun() {
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterGameTypes();
@@ -33,12 +43,17 @@ TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
     auto& world = Engine::World::Get();
     world.SetBuildScenes({"Menu", "Hub", "Run"});
     Engine::Content::InstallSceneLoader();
+    world.LoadSceneNow("Menu");
+    world.LoadSceneNow("Run");
+    return world;
+}
+
+TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
     std::vector<std::string> exceptions;
     int listener = Engine::Log::AddListener([&](const Engine::LogEntry& entry) {
         if (entry.level == Engine::LogLevel::Exception) exceptions.push_back(entry.message);
     });
-    world.LoadSceneNow("Menu");  // the title leaves the game manager and the audio master behind
-    world.LoadSceneNow("Run");
+    Engine::World& world = LoadRun();
 
     RoundManager* run = RoundManager::Instance();
     ASSERT_NE(run, nullptr);
@@ -68,6 +83,40 @@ TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
                                              BiomeType::Bricks, BiomeType::MagicTiles}));
     Engine::Log::RemoveListener(listener);
     EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+    Engine::World::Shutdown();
+}
+
+// The wanderer of the shipped run walks over the edge of the first arena: the wall rises at
+// once and, a second later, the warden comes out at the arena's centre.
+TEST(RunScene, WalkingIntoAnArenaSealsItAndReleasesTheWarden) {
+    Engine::World& world = LoadRun();
+    RoundManager* run = RoundManager::Instance();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->Player(), nullptr);
+    Engine::Object* arena = world.ActiveScene()->Find("World/Arenas/Arena 1");
+    ASSERT_NE(arena, nullptr);
+    auto* gaol = arena->GetComponent<Evergaol>();
+    ASSERT_NE(gaol, nullptr);
+    Engine::Object& wall = *arena->Find("Wall");
+    ASSERT_EQ(gaol->State(), Evergaol::EverGaolState::Primed);
+
+    Engine::Object& avatar = run->Player()->GetObject();
+    glm::vec3 centre = arena->Position();
+    glm::vec3 from = centre - glm::vec3(ArenaApproach, 0, 0);
+    avatar.SetPosition(from);
+    world.Frame();
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Primed) << "sealed from outside";
+    for (int step = 1; step <= WalkFrames && gaol->State() == Evergaol::EverGaolState::Primed; ++step) {
+        avatar.SetPosition(from + (centre - from) * (float(step) / WalkFrames));
+        world.Frame();
+    }
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Entrance);
+    EXPECT_TRUE(wall.ActiveSelf());
+    for (int frame = 0; frame < ReleaseFrames; ++frame) world.Frame();
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Active);
+    ASSERT_TRUE(gaol->ArenaEnemy().IsAlive());
+    glm::vec3 warden = gaol->ArenaEnemy()->GetObject().Position();
+    EXPECT_LT(glm::distance(glm::vec2(warden), glm::vec2(centre)), 3.0f);
     Engine::World::Shutdown();
 }
 
