@@ -18,7 +18,8 @@ std::string AssetPage(const std::vector<std::pair<std::string, std::string>>& as
         data += R"({"contract":"atomicassets","asset_id":")" + id + R"(","owner":"mira.wam","name":"Lantern",
             "is_transferable":true,"is_burnable":true,"template_mint":"3","burned_by_account":null,
             "collection":{"collection_name":"lanterns","name":null,"img":null,"author":"mira.wam",
-                          "images":"{\"banner\":\"Qm1\"}","market_fee":0.05,"unknown":[1,2]},
+                          "market_fee":0.05,"unknown":[1,2],
+                          "data":{"img":null,"images":"{\"banner\":\"Qm1\"}","socials":"{\"x\":\"lanterns\"}"}},
             "schema":{"schema_name":"lights","format":[{"name":"name","type":"string"}]},
             "template":{"template_id":")" +
                 templateId + R"(","max_supply":"100","issued_supply":"12",
