@@ -164,3 +164,17 @@ TEST_F(MintingTest, FailedTokenRequestSendsNoOrder) {
     EXPECT_EQ(Seen().size(), 1u);
     EXPECT_EQ(events, std::vector<std::string>{"Minting-error: HTTP error 500"});
 }
+
+TEST_F(MintingTest, WithoutServicesNothingIsSentAndOneLineSaysWhy) {
+    Engine::Settings::Set(Core::VelkariAPI::BaseEndpointSetting, {""});
+    bool succeeded = false;
+    Await(Core::VelkariAPI::Mint("c", "s", 1, [&] { succeeded = true; }));
+    Await(Core::VelkariAPI::GetStatsAsync());
+    Engine::Settings::Set(NFTMinting::MintEndpointSetting, {" "});
+    Await(NFTMinting::AuthTask("c", "s", 1, [&] { succeeded = true; }));
+    EXPECT_TRUE(Seen().empty()) << "not even a token is asked for";
+    EXPECT_FALSE(succeeded);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(CountLogged("no platform server is set"), 2) << "one line for the mint, one for the stats";
+    EXPECT_EQ(CountLogged("No mint service is set"), 1);
+}

@@ -57,7 +57,12 @@ TEST_F(NftHubTest, CoinPriceAsksForTheChainsCoinAndTakesNulls) {
          R"([{"id":"matic-network","symbol":"matic","name":"Polygon","current_price":0.51,"market_cap":5012345678901,"market_cap_rank":null}])",
          0.51f},
         {Chain::Wax, "wax", R"([{"id":"wax","symbol":"waxp","current_price":null,"market_cap":12}])", 0.0f},
-        {Chain::Ethereum, "ethereum", R"([{"id":"ethereum","current_price":3120}])", 3120.0f},
+        {Chain::Ethereum, "ethereum",
+         R"([{"id":"ethereum","symbol":"eth","name":"Ethereum","image":"https://img.example/eth.png",)"
+         R"("current_price":3120,"market_cap":375123456789,"market_cap_rank":2,"fully_diluted_valuation":null,)"
+         R"("high_24h":3150.12,"price_change_percentage_24h":-1.53,"total_supply":120000000.5,)"
+         R"("roi":{"times":45.2,"currency":"btc","percentage":4520.1},"last_updated":"2026-12-29T10:00:00.000Z"}])",
+         3120.0f},
         {Chain::Tezos, "tezos", "[]", 0.0f},
     };
     for (auto& c : cases) {
@@ -76,6 +81,7 @@ TEST_F(NftHubTest, MarketplaceLinksAreEncodedAndOnlyWebLinksOpen) {
     EXPECT_TRUE(Logged("Opening https://market.example/explorer/collection/a%20b%2F..%2Fc"));
     lines.clear();
     NftHub::OpenAssetOnAtomic("..");
+    NftHub::OpenOnAtomic(".", 12);
     Engine::Settings::Set(NftHub::MarketplaceSetting, {"file:///etc/"});
     NftHub::OpenOnAtomic("c", 1);
     EXPECT_FALSE(Logged("Opening")) << "a dot segment or a link that is no web page is never opened";

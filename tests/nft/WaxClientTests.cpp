@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "NftFixture.h"
 #include "engine/scene/Time.h"
 #include "nft/chains/wax/WaxNFT.h"
+#include "support/TestCertificate.h"
 
 using namespace NFT;
 using Wax::WaxNFT;
@@ -15,7 +18,8 @@ std::string AssetPage(const std::vector<std::pair<std::string, std::string>>& as
         data += R"({"contract":"atomicassets","asset_id":")" + id + R"(","owner":"mira.wam","name":"Lantern",
             "is_transferable":true,"is_burnable":true,"template_mint":"3","burned_by_account":null,
             "collection":{"collection_name":"lanterns","name":null,"img":null,"author":"mira.wam",
-                          "images":"{\"banner\":\"Qm1\"}","market_fee":0.05,"unknown":[1,2]},
+                          "market_fee":0.05,"unknown":[1,2],
+                          "data":{"img":null,"images":"{\"banner\":\"Qm1\"}","socials":"{\"x\":\"lanterns\"}"}},
             "schema":{"schema_name":"lights","format":[{"name":"name","type":"string"}]},
             "template":{"template_id":")" +
                 templateId + R"(","max_supply":"100","issued_supply":"12",
@@ -157,6 +161,37 @@ TEST_F(WaxClientTest, EmptyPoolFailsAtOnceWithOneLine) {
     SignIn("mira.wam");
     EXPECT_FALSE(Await(WaxNFT::FetchAllAssets()).has_value());
     EXPECT_EQ(CountLogged("No AtomicAssets hosts are set"), 1);
+}
+
+TEST_F(WaxClientTest, PoolHostsOverTlsAnswerOnlyWithATrustedCertificate) {
+    TestCertificate certificate;
+    LoopbackServer secure(
+        [](const ReceivedRequest&) {
+            return Reply{200, AssetPage({{"1099511627776", "5"}})};
+        },
+        certificate.certificate, certificate.key);
+    auto caFile = data / "nft-ca.pem";
+    std::filesystem::create_directories(data);
+    std::ofstream(caFile) << certificate.Pem();
+    Engine::Settings::Set(WaxNFT::NodePoolSetting, {secure.Url("/s0"), secure.Url("/s1")});
+    for (int frame = 0; frame < 601 * 60; ++frame) Engine::Time::Advance();
+    SignIn("mira.wam");
+
+    Engine::Settings::Set("ca_file", {""});
+    EXPECT_FALSE(Await(WaxNFT::FetchAllAssets()).has_value()) << "an unknown certificate is refused";
+    EXPECT_TRUE(secure.Received().empty());
+    EXPECT_TRUE(Logged("Retried NFT Fetch 2 times"));
+
+    Engine::Settings::Set("ca_file", {caFile.string()});
+    auto listed = Await(WaxNFT::FetchAllAssets());
+    Engine::Settings::Set("ca_file", {""});
+    ASSERT_TRUE(listed.has_value());
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_EQ(listed->front().assets.front().assetID, "1099511627776");
+    ASSERT_EQ(secure.Received().size(), 1u);
+    EXPECT_EQ(secure.Received()[0].path,
+              "/s1/atomicassets/v1/assets?owner=mira.wam&order=asc&sort=asset_id"
+              "&page=1&limit=250");
 }
 
 TEST_F(WaxClientTest, BalanceAndCountReadTheirRows) {

@@ -1,5 +1,7 @@
 #include "account/core/VelkariAPI.h"
 
+#include <cctype>
+
 #include "account/core/HashGenerator.h"
 #include "account/kestrane/Transport.h"
 #include "engine/data/Json.h"
@@ -16,6 +18,15 @@ void Bearer(Engine::WebRequest& request, const std::string& token) {
     request.SetHeader("Authorization", "Bearer " + token);
 }
 
+/// Without a platform server nothing is sent, not even the token request.
+constexpr const char* NoServer = "no platform server is set";
+
+bool HasServer() {
+    for (char c : Engine::Settings::Get(VelkariAPI::BaseEndpointSetting))
+        if (!std::isspace(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string VelkariAPI::BaseEndpoint() {
@@ -25,6 +36,10 @@ std::string VelkariAPI::BaseEndpoint() {
 }
 
 Engine::Task<std::string> VelkariAPI::GetTokenAsync() {
+    if (!HasServer()) {
+        Engine::Log::Warning(std::string("GetTokenAsync: ") + NoServer);
+        co_return "";
+    }
     auto request = Engine::WebRequest::PostForm(
         BaseEndpoint() + AuthEndpoint, {{"walletAddress", Engine::Preferences::GetString(WaxWallet)}});
     Engine::WebResponse response = co_await request.Send();
@@ -41,6 +56,10 @@ Engine::Task<std::string> VelkariAPI::GetTokenAsync() {
 
 Engine::Task<std::optional<Engine::WebResponse>> VelkariAPI::SendRequestAsync(std::string data,
                                                                               std::string endpoint) {
+    if (!HasServer()) {
+        Engine::Log::Warning(std::string("ERROR! ") + NoServer);
+        co_return std::nullopt;
+    }
     auto request = Engine::WebRequest::PostForm(BaseEndpoint() + endpoint, {{"data", data}});
     std::string token = co_await GetTokenAsync();
     Bearer(request, token);
@@ -71,6 +90,8 @@ void VelkariAPI::MintAssetAsync(std::string collection, std::string schema, int3
 }
 
 Engine::Task<Engine::WebResponse> VelkariAPI::AuthorizedGet(std::string url) {
+    // The caller writes the one failure line.
+    if (!HasServer()) co_return Engine::WebResponse{0, "", NoServer};
     auto request = Engine::WebRequest::Get(std::move(url));
     std::string token = co_await GetTokenAsync();
     Bearer(request, token);
@@ -109,6 +130,10 @@ Engine::Task<std::optional<std::string>> VelkariAPI::GetPropertyAsync(std::strin
 }
 
 void VelkariAPI::SetPropertyAsync(std::string json) {
+    if (!HasServer()) {
+        Engine::Log::Warning(std::string("ERROR! ") + NoServer);
+        return;
+    }
     Engine::Tasks::Adopt([](std::string body) -> Engine::Task<void> {
         auto request = Engine::WebRequest::Post(BaseEndpoint() + PropertyWriteEndpoint, std::move(body));
         std::string token = co_await GetTokenAsync();

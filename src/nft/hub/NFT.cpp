@@ -168,7 +168,8 @@ std::string NFT::AtomicLink(const std::string& path) {
 }
 
 void NFT::OpenOnAtomic(const std::string& collectionTitle, int32_t templateId) {
-    Open(fmt::format("explorer/template/{0}/{1}", Web::Segment(collectionTitle).value_or(""), templateId));
+    if (auto name = Web::Segment(collectionTitle))
+        Open(fmt::format("explorer/template/{0}/{1}", *name, templateId));
 }
 
 void NFT::OpenAssetOnAtomic(const std::string& assetID) {

@@ -7,8 +7,20 @@
 #include "engine/host/Preferences.h"
 #include "engine/host/Settings.h"
 #include "engine/net/WebRequest.h"
+#include "nft/chains/NftWeb.h"
 
 namespace NFT {
+namespace {
+
+/// The direct route needs both services; without one of them nothing is sent.
+bool HasEndpoints(bool withToken) {
+    bool missing = Web::IsBlank(Engine::Settings::Get(NFTMinting::MintEndpointSetting)) ||
+                   (withToken && Web::IsBlank(Engine::Settings::Get(NFTMinting::TokenEndpointSetting)));
+    if (missing) Engine::Log::Warning("No mint service is set, so the mint order is not sent");
+    return !missing;
+}
+
+}  // namespace
 
 void NFTMinting::MintTemplate(const NFTTemplateInfo& info, Action onSuccess) {
     MintApi(info.collection, info.schema, info.template_, Engine::Preferences::GetString(WalletPreference),
@@ -36,6 +48,7 @@ void NFTMinting::Mint(::NFT::Auth auth, std::string collection, std::string sche
 
 Engine::Task<void> NFTMinting::AuthTask(std::string collection, std::string schema, int32_t templateId,
                                         Action onSuccess) {
+    if (!HasEndpoints(true)) co_return;
     auto request = Engine::WebRequest::PostForm(
         Engine::Settings::Get(TokenEndpointSetting),
         {{"username", Engine::Settings::Get(ServiceUserSetting)},
@@ -56,6 +69,7 @@ Engine::Task<void> NFTMinting::AuthTask(std::string collection, std::string sche
 
 Engine::Task<void> NFTMinting::MintTask(::NFT::Auth auth, std::string collection, std::string schema,
                                         int32_t templateId, Action onSuccess) {
+    if (!HasEndpoints(false)) co_return;
     Mintable order;
     order.authorized_minter = Engine::Settings::Get(MinterAccountSetting);
     order.collection_name = std::move(collection);

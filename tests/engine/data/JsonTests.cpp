@@ -53,7 +53,44 @@ struct Stamp {
     }
 };
 
+struct Reply {
+    int32_t count = 0;
+    int64_t time = 0;
+    float fee = 0;
+    double price = 0;
+    std::string id;
+    static void Describe(Schema<Reply>& type) {
+        type.Field("count", &Reply::count)
+            .Field("time", &Reply::time)
+            .Field("fee", &Reply::fee)
+            .Field("price", &Reply::price)
+            .Field("id", &Reply::id);
+    }
+};
+
 }  // namespace
+
+TEST(Json, BothReadersTakeNumbersAsTextAndTextAsNumbers) {
+    // Web services send counts and ids either way round.
+    const char* text =
+        R"({"count":"42","time":"1767000000000","fee":"0.05","price":"-2.25","id":1099511627776})";
+    for (bool general : {false, true}) {
+        SCOPED_TRACE(general ? "general reader" : "plain reader");
+        Reply reply;
+        ASSERT_EQ(general ? FromJsonGeneral(text, reply) : FromJson(text, reply), std::nullopt);
+        EXPECT_EQ(reply.count, 42);
+        EXPECT_EQ(reply.time, 1767000000000);
+        EXPECT_FLOAT_EQ(reply.fee, 0.05f);
+        EXPECT_DOUBLE_EQ(reply.price, -2.25);
+        EXPECT_EQ(reply.id, "1099511627776");
+        ASSERT_EQ(general ? FromJsonGeneral(R"({"id":0.5})", reply) : FromJson(R"({"id":0.5})", reply),
+                  std::nullopt);
+        EXPECT_EQ(reply.id, "0.5");
+        for (const char* wrong : {R"({"count":"12 WAX"})", R"({"count":"3000000000"})", R"({"time":"1.5"})"})
+            EXPECT_NE(general ? FromJsonGeneral(wrong, reply) : FromJson(wrong, reply), std::nullopt)
+                << wrong;
+    }
+}
 
 TEST(Json, WholeNumbersAreExactAndRangeChecked) {
     Stamp stamp;
