@@ -2,7 +2,8 @@
 
 namespace Halvo {
 
-/// Registers the component and asset types of the handheld and its cartridge kit.
+/// Registers the handheld shell's types (console, home menu, faceplates, debug tool); the
+/// cartridge kit registers its own.
 void RegisterHalvoTypes();
 
 }  // namespace Halvo

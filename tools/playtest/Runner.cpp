@@ -329,9 +329,13 @@ void Runner::Execute(const Step& step) {
     } else if (c == "chat") {
         Chat(step);
     } else if (c == "bot") {
-        // bot SECONDS: a simple player dodges, shoots and takes level-up cards for a while.
+        // bot SECONDS ["TEXT"]: a simple player dodges, shoots and takes level-up cards for a
+        // while, or until the text shows (it leaves that screen to the script).
         Bot bot;
-        bot.Play(Number(step, 0, 10) * 60, [this] { StepFrame(); });
+        std::function<bool()> stop;
+        if (step.args.size() > 1) stop = [text = step.args[1]] { return TextShown(text); };
+        bot.Play(
+            Number(step, 0, 10) * 60, [this] { StepFrame(); }, stop);
     } else if (c == "screenshot") {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();

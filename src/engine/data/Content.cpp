@@ -258,9 +258,16 @@ private:
             object.SetLocalPosition(value);
         }
         if (const Node* rotation = description.Find("rotation")) {
-            float degrees = 0;
-            FieldCodec<float>::Read(degrees, *rotation, plain);
-            object.SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+            if (rotation->IsScalar()) {
+                float degrees = 0;
+                FieldCodec<float>::Read(degrees, *rotation, plain);
+                object.SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+            } else {
+                // Three angles turn a 3D object: about x, then y, then z.
+                glm::vec3 degrees(0);
+                FieldCodec<glm::vec3>::Read(degrees, *rotation, plain);
+                object.SetLocalRotation(glm::quat(glm::radians(degrees)));
+            }
         }
         if (const Node* scale = description.Find("scale")) {
             glm::vec3 value(1);

@@ -32,7 +32,8 @@ private:
 /// The content folder: object templates, scenes and data assets written in YAML.
 ///
 /// An object is a map of `name`, `template` (a base template whose description this one
-/// overrides), `active`, `layer`, `tag`, `position`, `rotation` (degrees about z), `scale`,
+/// overrides), `active`, `layer`, `tag`, `position`, `rotation` (degrees about z, or
+/// [x, y, z] degrees for a 3D object), `scale`,
 /// `components` (registered component type -> its fields, plus `enabled`) and `children`.
 /// Overrides merge into the base key by key (component fields one by one), children are
 /// matched by name. A reference field holds a path of object names relative to the root object

@@ -61,6 +61,8 @@ void PlayerInput::OnEnable() {
         map->Enable();
     else
         _actions->Enable();
+    // Listeners learn the scheme in use at once, not only at the next change of device.
+    if (!_currentScheme.empty()) _controlsChanged.Raise(_currentScheme);
 }
 
 void PlayerInput::OnDisable() {

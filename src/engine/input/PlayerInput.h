@@ -16,8 +16,8 @@ struct PlayerInputActionEvent {
 };
 
 /// Owns a player's actions: enables the default map while enabled, calls the handlers of each
-/// action with its contexts, and reports the control scheme whenever the device in use changes
-/// it (before that frame's actions are handled).
+/// action with its contexts, and reports the control scheme when it is enabled and whenever the
+/// device in use changes it (before that frame's actions are handled).
 class PlayerInput : public Component {
 public:
     static void Describe(Schema<PlayerInput>& type);

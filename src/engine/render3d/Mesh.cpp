@@ -58,7 +58,7 @@ int ClampSegments(int segments) { return std::clamp(segments, 1, MaxSegments); }
 
 const std::vector<std::pair<std::string_view, int>>& EnumNames<MeshShapeKind>::Names() {
     static const std::vector<std::pair<std::string_view, int>> names{
-        {"RoundedBox", 0}, {"Cylinder", 1}, {"Cross", 2}, {"Quad", 3}};
+        {"RoundedBox", 0}, {"Cylinder", 1}, {"Cross", 2}, {"Quad", 3}, {"Label", 4}};
     return names;
 }
 
@@ -78,6 +78,21 @@ std::shared_ptr<Mesh> MeshShape::Build() const {
             return MeshBuilder::Cross(_size, _armWidth, _radius, _segments);
         case MeshShapeKind::Quad:
             return MeshBuilder::Quad(glm::vec2(_size));
+        case MeshShapeKind::Label: {
+            // The box's slots (sides, front, back) become back, rim and picture.
+            auto box = MeshBuilder::RoundedBox(_size, _radius, _segments);
+            auto& s = box->subMeshes;
+            std::vector<uint32_t> indices;
+            std::vector<SubMesh> parts;
+            for (int from : {2, 0, 1}) {
+                parts.push_back({uint32_t(indices.size()), s[size_t(from)].count});
+                indices.insert(indices.end(), box->indices.begin() + s[size_t(from)].first,
+                               box->indices.begin() + s[size_t(from)].first + s[size_t(from)].count);
+            }
+            box->indices = std::move(indices);
+            box->subMeshes = std::move(parts);
+            return box;
+        }
         case MeshShapeKind::RoundedBox:
         default:
             return MeshBuilder::RoundedBox(_size, _radius, _segments);

@@ -63,6 +63,7 @@ enum class MeshShapeKind : uint8_t {
     Cylinder,    ///< A disc along z with a rounded front rim; slots: sides and back, front cap.
     Cross,       ///< Two rounded boxes crossed in the xy plane (a d-pad).
     Quad,        ///< A flat rectangle facing -z, texture covering it once.
+    Label,       ///< A rounded slab whose front shows a picture; slots: back, rim, front picture.
 };
 
 /// A mesh described in content by a few parameters; sizes are whole extents in local units.

@@ -79,6 +79,22 @@ void main() {
     outColor = vec4(mix(lit, base.rgb, uEmission), base.a);
 })";
 
+// Copies the resolved picture onto the screen.
+const char* CopyVertexSource = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+const char* CopyFragmentSource = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = vec4(texture(uTexture, vUv).rgb, 1.0); })";
+
 const char* BackgroundVertexSource = R"(#version 300 es
 out float vHeight;
 void main() {
@@ -97,8 +113,9 @@ void main() { outColor = vec4(mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)), 1.0)
 
 struct PassState {
     uint32_t generation = 0;
-    GLuint meshProgram = 0, backgroundProgram = 0, emptyVao = 0;
+    GLuint meshProgram = 0, backgroundProgram = 0, copyProgram = 0, emptyVao = 0;
     GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
+    GLuint resolveFramebuffer = 0, resolveTexture = 0;  ///< The multisampled picture, resolved.
     glm::ivec2 size{0};
     GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, texture = -1, uvOrigin = -1,
           uvScale = -1, eye = -1, lightDir = -1, lightColor = -1, sky = -1, ground = -1, shininess = -1,
@@ -129,7 +146,8 @@ bool Prepare(PassState& s) {
     s.generation = Gpu::Generation();
     s.meshProgram = Gpu::CompileProgram(MeshVertexSource, MeshFragmentSource, "mesh");
     s.backgroundProgram = Gpu::CompileProgram(BackgroundVertexSource, BackgroundFragmentSource, "backdrop");
-    if (!s.meshProgram || !s.backgroundProgram) return false;
+    s.copyProgram = Gpu::CompileProgram(CopyVertexSource, CopyFragmentSource, "copy");
+    if (!s.meshProgram || !s.backgroundProgram || !s.copyProgram) return false;
     auto at = [&](const char* name) { return glGetUniformLocation(s.meshProgram, name); };
     s.model = at("uModel"), s.viewProjection = at("uViewProjection"), s.normalMatrix = at("uNormalMatrix");
     s.color = at("uColor"), s.texture = at("uTexture"), s.uvOrigin = at("uUvOrigin"),
@@ -150,6 +168,8 @@ bool Resize(PassState& s, glm::ivec2 size) {
         glDeleteFramebuffers(1, &s.framebuffer);
         glDeleteRenderbuffers(1, &s.colorBuffer);
         glDeleteRenderbuffers(1, &s.depthBuffer);
+        glDeleteFramebuffers(1, &s.resolveFramebuffer);
+        glDeleteTextures(1, &s.resolveTexture);
     }
     s.size = size;
     glGenFramebuffers(1, &s.framebuffer);
@@ -163,6 +183,17 @@ bool Resize(PassState& s, glm::ivec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorBuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depthBuffer);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glGenTextures(1, &s.resolveTexture);
+    glBindTexture(GL_TEXTURE_2D, s.resolveTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &s.resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.resolveFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.resolveTexture, 0);
+    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) Log::Error("The 3D view's buffers could not be made");
     return complete;
@@ -286,11 +317,22 @@ void DrawScene(glm::ivec2 viewport) {
     }
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
+    // Resolve the samples into a texture of the same format, then copy that onto the screen,
+    // whatever the screen's own format is.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFramebuffer);
     glBlitFramebuffer(0, 0, viewport.x, viewport.y, 0, 0, viewport.x, viewport.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDisable(GL_BLEND);
+    glUseProgram(s.copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.resolveTexture);
+    glUniform1i(glGetUniformLocation(s.copyProgram, "uTexture"), 0);
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 void Join() {

@@ -106,6 +106,26 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
+    /// Raises to the handlers whose owner passes the test (handlers without an owner pass
+    /// whatever it says); designer-wired actions run as with Raise.
+    void RaiseWhere(const std::function<bool(const Entity* owner)>& keep, Args... args) const {
+        if (!_actions.empty()) {
+            auto actions = _actions;
+            const void* pointers[sizeof...(Args) + 1] = {static_cast<const void*>(&args)...};
+            for (auto& action : actions)
+                World::Guarded(Entity::Resolve(action.target),
+                               [&] { InvokeAction(action, pointers, sizeof...(Args)); });
+        }
+        if (_handlers.empty()) return;
+        auto snapshot = _handlers;
+        for (auto& h : snapshot) {
+            Entity* owner = nullptr;
+            if (h.hasOwner && !(owner = Entity::Resolve(h.owner))) continue;
+            if (owner && !keep(owner)) continue;
+            World::Guarded(owner, [&] { h.call(args...); });
+        }
+    }
+
     /// Designer-wired actions, filled by content loading.
     std::vector<Action>& Actions() { return _actions; }
     const std::vector<Action>& Actions() const { return _actions; }

@@ -109,11 +109,11 @@ private:
     friend class Object;
     friend class Component;
 
-    /// Runs a phase's hooks by index: a hook may add hooks (a subsystem made on first use),
-    /// which grows the list under the loop; those run from the next frame's pass on.
+    /// Runs a phase's hooks by index on copies: a hook may add hooks (a subsystem made on first
+    /// use), which grows the list under the loop; the new ones run in this pass too.
     template <class... Args>
     static void RunHooks(const std::vector<std::function<void(Args...)>>& hooks, Args... args) {
-        for (size_t i = 0, count = hooks.size(); i < count && i < hooks.size(); ++i) {
+        for (size_t i = 0; i < hooks.size(); ++i) {
             auto hook = hooks[i];
             Guarded(nullptr, [&] { hook(args...); });
         }

@@ -65,10 +65,13 @@ void PagedContentManager::SetPage(int page) { Run(FillPage(page)); }
 Engine::Task<void> PagedContentManager::FillPage(int page) {
     int generation = ++_fillGeneration;
     ClearPage();
-    _currentPage = page;
     int count = static_cast<int>(_itemDatas.size());
     int perPage = std::max(_itemsPerPage, 1);
-    _totalPages = count / perPage;
+    // The index of the last page that holds an item: a count that fills its pages exactly
+    // offers no empty page after them.
+    _totalPages = count > 0 ? (count - 1) / perPage : 0;
+    page = std::clamp(page, 0, _totalPages);
+    _currentPage = page;
     if (Engine::Label* label = _pageNumber.Get())
         label->SetText(_totalPages > 1 ? fmt::format("{0}/{1}", page + 1, _totalPages + 1) : "");
 
@@ -97,8 +100,12 @@ Engine::Task<void> PagedContentManager::FillPage(int page) {
     if (Engine::Object* button = _nextButton.Get()) button->SetActive(_currentPage != _totalPages);
 }
 
-void PagedContentManager::NextPage() { SetPage(_currentPage + 1); }
-void PagedContentManager::PreviousPage() { SetPage(_currentPage - 1); }
+void PagedContentManager::NextPage() {
+    if (_currentPage < _totalPages) SetPage(_currentPage + 1);
+}
+void PagedContentManager::PreviousPage() {
+    if (_currentPage > 0) SetPage(_currentPage - 1);
+}
 
 void PagedContentManager::SetPageActions(std::shared_ptr<Engine::InputAction> previous,
                                          std::shared_ptr<Engine::InputAction> next) {

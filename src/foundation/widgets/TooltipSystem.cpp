@@ -16,8 +16,10 @@ void TooltipSystem::Start() {
     GetObject().SetActive(false);
 }
 
-// Any system going away empties the slot, even one that had been replaced.
-void TooltipSystem::OnDestroy() { current = nullptr; }
+// A replaced system going away leaves the live one in place.
+void TooltipSystem::OnDestroy() {
+    if (current.Get() == this) current = nullptr;
+}
 
 void TooltipSystem::Show(glm::vec2 position, const std::string& content, const std::string& header,
                          const std::string& subheader) {

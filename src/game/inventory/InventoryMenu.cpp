@@ -106,7 +106,11 @@ void InventoryMenu::SetTexts() {
     if (_itemName) _itemName->SetText(item ? item->Title : "");
     if (_itemPrice) _itemPrice->SetText(item ? fmt::format("x{}", slot->Quantity()) : "");
     if (_itemDescription) _itemDescription->SetText(item ? item->Description : "");
-    if (_itemIcon) _itemIcon->SetSprite(item ? item->Icon : nullptr);
+    if (_itemIcon) {
+        _itemIcon->SetSprite(item ? item->Icon : nullptr);
+        // An image without a picture would draw a blank square.
+        _itemIcon->SetEnabled(item != nullptr);
+    }
 }
 
 void InventoryMenu::Move(int x, int y) {

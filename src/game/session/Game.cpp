@@ -17,12 +17,17 @@
 #include "game/journal/JournalManager.h"
 #include "game/session/EntryPoint.h"
 #include "game/session/GameManager.h"
+#include "game/ui/account/AccountUI.h"
+#include "halvo/home/AccountWallet.h"
 
 namespace Morvanthel {
 namespace {
 
 /// Scenes by build index: the title, the hub village, the run.
 const std::vector<std::string> BuildScenes = {"Menu", "Hub", "Run"};
+/// The handheld's program has one scene, whose shell controller boots it.
+const std::vector<std::string> HandheldScenes = {"Halvo"};
+constexpr const char* HandheldProgram = "halvo";
 
 }  // namespace
 
@@ -33,8 +38,9 @@ bool Boot(const BootOptions& options) {
     for (auto& fault : faults) Engine::Log::Error(fault);
     if (!faults.empty()) return false;
     Engine::Random::InjectSeed(static_cast<uint32_t>(options.seed ? options.seed : std::time(nullptr)));
+    const bool handheld = options.program == HandheldProgram;
     Engine::AppOptions app;
-    app.title = "Morvanthel";
+    app.title = handheld ? "Halvo" : "Morvanthel";
     app.size = options.screen;
     auto& window = Engine::App::Get();
     if (!window.Open(app)) return false;
@@ -42,13 +48,19 @@ bool Boot(const BootOptions& options) {
     Engine::Audio::Open();  // without a sound device it logs so once and plays silently
     Engine::Input::Attach();
     auto& world = Engine::World::Get();
-    world.SetBuildScenes(BuildScenes);
+    const auto& scenes = handheld ? HandheldScenes : BuildScenes;
+    world.SetBuildScenes(scenes);
     Engine::Content::InstallSceneLoader();
-    EntryPoint::Install();
-    JournalManager::ConnectRun();
-    GameManager::ConnectRun();
+    if (!handheld) {
+        EntryPoint::Install();
+        JournalManager::ConnectRun();
+        GameManager::ConnectRun();
+        // The account page's wallet area shows the handheld's wallet page.
+        AccountUI::SetWalletPageOpener(
+            [](Engine::Object& area, Kestrane::VelkariApi*) { Halvo::AccountWallet::OpenIn(area); });
+    }
     try {
-        world.LoadSceneNow(BuildScenes.front());
+        world.LoadSceneNow(scenes.front());
     } catch (const std::exception& e) {
         Engine::Log::Error(e.what());
         return false;

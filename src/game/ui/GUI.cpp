@@ -81,6 +81,8 @@ void GUI::OnSkillScreenShown(const SkillScreen& screen) {
     if (screen.kind == SkillScreen::Kind::LevelUp) {
         ShowSpecialSkill(false, nullptr);
         if (player) player->SetState(Player::GameState::Leveling);
+        SetXpSlider(0);
+        SetLevelText(screen.level);
         ShowLevelUp(true);
     } else {
         // A granted skill takes effect as its screen comes up, in the order the screens show.

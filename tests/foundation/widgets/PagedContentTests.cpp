@@ -76,8 +76,15 @@ TEST_F(PagedContentTest, PagesHoldTheirShareAndShowTheirButtons) {
         const char* label;
         bool prev, next;
     } cases[] = {
-        {75, 0, 30, "1/3", false, true}, {75, 1, 30, "2/3", true, true}, {75, 2, 15, "3/3", true, false},
-        {45, 0, 30, "", false, true},    {45, 1, 15, "", true, false},
+        {75, 0, 30, "1/3", false, true},
+        {75, 1, 30, "2/3", true, true},
+        {75, 2, 15, "3/3", true, false},
+        {45, 0, 30, "", false, true},
+        {45, 1, 15, "", true, false},
+        // Pages filled exactly: no empty page after them, and two pages keep a blank label.
+        {60, 0, 30, "", false, true},
+        {60, 1, 30, "", true, false},
+        {90, 2, 30, "3/3", true, false},
     };
     for (const auto& c : cases) {
         auto items = Items(c.items);
@@ -123,6 +130,38 @@ TEST_F(PagedContentTest, EntriesComeOnePerFrameAndRunTheAction) {
     Frames(1);
     EXPECT_TRUE(manager->PageContent().empty());
     EXPECT_EQ(grid->Find("Content")->ChildCount(), 0u);
+}
+
+TEST_F(PagedContentTest, TurningStaysWithinThePagesAndANewPageAbandonsTheOlderFill) {
+    Build(30);
+    auto items = Items(60);
+    manager->PopulateCollections(items, 0, {}, 0, true, false);
+    Frames(40);
+    manager->PreviousPage();
+    Frames(40);
+    EXPECT_EQ(manager->CurrentPage(), 0);
+    EXPECT_EQ(manager->PageContent().size(), 30u);
+
+    // Page 1 starts filling; a turn back to page 0 half-way leaves only page 0's entries.
+    manager->NextPage();
+    Frames(10);
+    manager->PreviousPage();
+    Frames(60);
+    EXPECT_EQ(manager->CurrentPage(), 0);
+    ASSERT_EQ(manager->PageContent().size(), 30u);
+    EXPECT_EQ(grid->Find("Content")->ChildCount(), 30u);
+    EXPECT_EQ(manager->PageContent().back()->Data(), items[29]);
+
+    manager->NextPage();
+    Frames(40);
+    manager->NextPage();
+    Frames(40);
+    EXPECT_EQ(manager->CurrentPage(), 1) << "no page past the last";
+    EXPECT_EQ(manager->PageContent().front()->Data(), items[30]);
+    manager->SetPage(5);
+    Frames(40);
+    EXPECT_EQ(manager->CurrentPage(), 1);
+    EXPECT_EQ(manager->PageContent().size(), 30u);
 }
 
 TEST_F(PagedContentTest, HeldPageInputTurnsOncePerHalfSecondOfScaledTime) {

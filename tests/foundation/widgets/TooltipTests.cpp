@@ -62,6 +62,20 @@ TEST_F(TooltipTest, ShowWithoutASystemDoesNothing) {
     TooltipSystem::Hide();
 }
 
+TEST_F(TooltipTest, DestroyingAReplacedSystemKeepsTheLiveOne) {
+    Engine::Object& older = Make("tooltips", TooltipYaml);
+    Frames(1);
+    Engine::Object& newer = Engine::Content::Instantiate("tooltips");
+    Frames(1);
+    auto* live = newer.GetComponent<TooltipSystem>();
+    ASSERT_EQ(TooltipSystem::current.Get(), live) << "the latest start wins";
+    Engine::World::Get().Destroy(older);
+    Frames(1);
+    EXPECT_EQ(TooltipSystem::current.Get(), live);
+    TooltipSystem::Show({0, 0}, "Body", "Head");
+    EXPECT_TRUE(newer.Find("Panel")->ActiveSelf());
+}
+
 TEST_F(TooltipTest, StartingHidesTheSystemAndShowFillsThePanel) {
     Build();
     EXPECT_FALSE(panel->Parent()->ActiveSelf());

@@ -20,7 +20,8 @@ namespace {
 using namespace Morvanthel;
 
 // The shipped run scene starts in its fixed order and plays: the run is registered before the
-// avatar, the camera sits on the avatar, the clock runs, and only the ground near the avatar is on.
+// avatar, the camera sits on the avatar, the clock runs, only the ground near the avatar is on, and
+// every ground type is there.
 TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
@@ -58,9 +59,11 @@ TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
             (object.Parent()->ActiveSelf() ? on : off) += 1;
         }
     });
-    EXPECT_EQ(on, 5);  // within reach of the middle of the world, every area is streamed in
-    EXPECT_EQ(off, 0);
+    // From the middle of the world every area but the far south-west corner is within reach.
+    EXPECT_EQ(on, 8);
+    EXPECT_EQ(off, 1);
     std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
     EXPECT_EQ(kinds, (std::vector<BiomeType>{BiomeType::Normal, BiomeType::Swamp, BiomeType::Snow,
                                              BiomeType::Bricks, BiomeType::MagicTiles}));
     Engine::Log::RemoveListener(listener);
