@@ -1,5 +1,6 @@
 #include "nft/NftTypes.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "nft/chains/others/ChainRecords.h"
 #include "nft/chains/others/EthNFT.h"
 #include "nft/chains/others/ImxNFT.h"
@@ -12,11 +13,15 @@
 #include "nft/data/NftTemplateObject.h"
 #include "nft/hub/NFT.h"
 #include "nft/minting/NFTMinting.h"
+#include "nft/scene/NFTObject.h"
+#include "nft/scene/NftActionAsset.h"
+#include "nft/scene/NftShowcase.h"
 
 namespace NFT {
 
 void RegisterNftTypes() {
     using Engine::TypeRegistry;
+    Engine::RegisterNavigationTypes();
     TypeRegistry::Record<Wax::waxAssetData>("waxAssetData");
     TypeRegistry::Record<Wax::nftdata>("nftdata");
     TypeRegistry::Record<Wax::collection>("collection");
@@ -54,6 +59,19 @@ void RegisterNftTypes() {
     TypeRegistry::Record<MintResponse>("MintResponse");
     TypeRegistry::Record<Credentials>("NFT::Credentials");
     TypeRegistry::Record<UserData>("NFT::UserData");
+    TypeRegistry::Asset<NftActionAsset>("NftActionAsset");
+    TypeRegistry::Record<NftActionParameters>("NftActionParameters");
+    TypeRegistry::Asset<NftActionTween>("NftActionTween");
+    TypeRegistry::Asset<NftActionLookAtTarget>("NftActionLookAtTarget");
+    TypeRegistry::Asset<NftActionPosition>("NftActionPosition");
+    TypeRegistry::Asset<NftActionRotation>("NftActionRotation");
+    TypeRegistry::Asset<NftActionScale>("NftActionScale");
+    TypeRegistry::Asset<NftActionsList>("NftActionsList");
+    TypeRegistry::Record<NftActionGroup>("NftActionGroup");
+    TypeRegistry::Component<NFTObject>("NFTObject");
+    TypeRegistry::Component<NFTRandomizer>("NFTRandomizer");
+    TypeRegistry::Record<ShowcaseStand>("ShowcaseStand");
+    TypeRegistry::Component<NftShowcase>("NftShowcase");
 }
 
 }  // namespace NFT

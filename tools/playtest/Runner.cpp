@@ -150,6 +150,7 @@ int Runner::Run(const std::vector<Step>& steps) {
     }
     pad.reset();
     if (_booted) Morvanthel::Shutdown();
+    _fixtures.reset();
     Engine::Log::RemoveListener(listener);
     if (result == 0) fmt::print("{}: {} steps passed\n", _scriptPath, steps.size());
     return result;
@@ -195,8 +196,13 @@ bool Runner::WaitFor(int limit, const std::function<bool()>& condition) {
 
 void Runner::Execute(const Step& step) {
     const std::string& c = step.command;
-    if (c == "program" || c == "seed" || c == "screen") {
+    if (c == "program" || c == "seed" || c == "screen" || c == "setting") {
         if (_booted) throw Failure("must come before the first action (or after 'restart')");
+        // setting KEY VALUE: the program starts with that setting (e.g. a service that is down).
+        if (c == "setting") {
+            setenv(Engine::Settings::EnvironmentName(Arg(step, 0)).c_str(), Arg(step, 1).c_str(), 1);
+            Engine::Settings::Load();
+        }
         if (c == "program") _program = Arg(step, 0);
         if (c == "seed") _seed = static_cast<uint64_t>(Number(step, 0, 1));
         if (c == "screen") {
@@ -230,12 +236,21 @@ void Runner::Execute(const Step& step) {
     }
     if (c == "restart") {
         pad.reset();
+        _fixtures.reset();
         if (_booted) Morvanthel::Shutdown();
         _booted = false;  // the next action starts the program again
         return;
     }
     Boot();
-    if (c == "wait") {
+    if (c == "serve") {
+        // serve FOLDER: canned service replies on loopback, and the settings that lead to them.
+        _fixtures.reset();
+        _fixtures = std::make_unique<FixtureServer>(Arg(step, 0));
+    } else if (c == "scene") {
+        // scene NAME: opens a scene that no menu leads to (test rooms, galleries).
+        Engine::World::Get().LoadScene(Arg(step, 0));
+        Frames(1);
+    } else if (c == "wait") {
         Frames(Number(step, 0, 1));
     } else if (c == "wait-scene") {
         const std::string& name = Arg(step, 0);

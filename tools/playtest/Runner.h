@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ChatRoom.h"
+#include "FixtureServer.h"
 #include "Script.h"
 
 namespace Playtest {
@@ -35,6 +37,7 @@ private:
     int _width = 1280, _height = 720;
     bool _booted = false;
     int _exceptions = 0;
+    std::unique_ptr<FixtureServer> _fixtures;
     std::string _firstException;
     ChatRoom _chat;
     double _longestFrameMs = 0;  ///< Since the last chat step that measures it.

@@ -263,10 +263,13 @@ private:
                 FieldCodec<float>::Read(degrees, *rotation, plain);
                 object.SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
             } else {
-                // Three angles turn a 3D object: about x, then y, then z.
-                glm::vec3 degrees(0);
-                FieldCodec<glm::vec3>::Read(degrees, *rotation, plain);
-                object.SetLocalRotation(glm::quat(glm::radians(degrees)));
+                // Angles about x, y and z in degrees (3D objects): turned about z, then x, then y.
+                glm::vec3 angles(0);
+                FieldCodec<glm::vec3>::Read(angles, *rotation, plain);
+                angles = glm::radians(angles);
+                object.SetLocalRotation(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
+                                        glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
+                                        glm::angleAxis(angles.z, glm::vec3(0, 0, 1)));
             }
         }
         if (const Node* scale = description.Find("scale")) {

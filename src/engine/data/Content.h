@@ -32,15 +32,13 @@ private:
 /// The content folder: object templates, scenes and data assets written in YAML.
 ///
 /// An object is a map of `name`, `template` (a base template whose description this one
-/// overrides), `active`, `layer`, `tag`, `position`, `rotation` (degrees about z, or
-/// [x, y, z] degrees for a 3D object), `scale`,
-/// `components` (registered component type -> its fields, plus `enabled`) and `children`.
-/// Overrides merge into the base key by key (component fields one by one), children are
-/// matched by name. A reference field holds a path of object names relative to the root object
-/// of the file it is written in ("Gun/Muzzle", "../Camera"; in a scene, from the scene's roots),
-/// with ":Type" to pick a component. Objects wake only after every field and reference of the
-/// whole batch is filled in, parents before children, in file order. Every fault raises a
-/// ContentError naming file and line.
+/// overrides), `active`, `layer`, `tag`, `position`, `rotation` (degrees about z, or `[x, y, z]` angles for
+/// 3D objects), `scale`, `components` (registered component type -> its fields, plus `enabled`) and
+/// `children`. Overrides merge into the base key by key (component fields one by one), children are matched
+/// by name. A reference field holds a path of object names relative to the root object of the file it is
+/// written in ("Gun/Muzzle", "../Camera"; in a scene, from the scene's roots), with ":Type" to pick a
+/// component. Objects wake only after every field and reference of the whole batch is filled in, parents
+/// before children, in file order. Every fault raises a ContentError naming file and line.
 class Content {
 public:
     /// Sources: $MORVANTHEL_CONTENT, else the source tree's content folder.

@@ -107,6 +107,11 @@ void TypeInfo::Read(void* object, const Node& node, ReadContext& context) const 
         }
         field->type->read(field->Address(address), node[i], context);
     }
+    for (const TypeInfo* t = this; t; object = t->_base ? t->_toBase(object) : nullptr, t = t->_base)
+        if (t->_loaded) {
+            t->_loaded(object);
+            break;
+        }
 }
 
 void TypeInfo::Write(const void* object, Node& out, WriteContext& context) const {

@@ -135,6 +135,7 @@ private:
     std::vector<OperationInfo> _operations;
     std::function<std::unique_ptr<Component>()> _createComponent;
     std::function<std::shared_ptr<void>()> _create;
+    void (*_loaded)(void* object) = nullptr;
 };
 
 /// Builder handed to a type's `static void Describe(Schema<T>&)`.
@@ -157,6 +158,13 @@ public:
             return &(static_cast<T*>(object)->**static_cast<const Pointer*>(pointer));
         };
         _info._fields.push_back(std::move(field));
+        return *this;
+    }
+    /// Called once an instance has been read whole (content, JSON), e.g. to put back values that
+    /// the type fixes whatever the file says. A type without one of its own takes its base's.
+    template <void (T::*Method)()>
+    Schema& Loaded() {
+        _info._loaded = [](void* object) { (static_cast<T*>(object)->*Method)(); };
         return *this;
     }
     /// An operation without argument that content may wire to an event.

@@ -4,6 +4,7 @@
 
 #include "engine/data/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
@@ -35,6 +36,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& type) {
         .Field("_simulationSpace", &ParticleSystem::_simulationSpace)
         .Field("_maxParticles", &ParticleSystem::_maxParticles)
         .Field("_sprite", &ParticleSystem::_sprite)
+        .Field("_inScene3D", &ParticleSystem::_inScene3D)
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Clear", &ParticleSystem::Clear);
 }
@@ -160,14 +162,9 @@ Engine::Bounds ParticleSystem::Bounds() const {
     return box;
 }
 
-void ParticleSystem::Draw(Renderer& renderer) {
+void ParticleSystem::EachQuad(const QuadVisitor& visit) const {
     if (_count == 0) return;
     glm::mat4 toWorld = SpaceToWorld();
-    DrawQuad quad;
-    quad.texture = _sprite ? _sprite->texture.get() : nullptr;
-    quad.sortingLayer = _sortingLayer.Position();
-    quad.order = _order;
-    quad.depth = GetObject().Position().y;
     glm::vec2 uvMin{0}, uvMax{1};
     glm::vec2 aspect{1};
     if (_sprite && _sprite->texture) {
@@ -178,20 +175,64 @@ void ParticleSystem::Draw(Renderer& renderer) {
     }
     const glm::vec2 uv[4] = {{uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}, uvMin};
     const glm::vec2 unit[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    glm::vec2 offsets[4];
     for (size_t i = 0; i < _count; ++i) {
         const Particle& p = _particles[i];
         float t = p.age / p.lifetime;
         float size = SizeOf(p);
         float angle = glm::radians(p.rotation), c = std::cos(angle), s = std::sin(angle);
-        glm::vec2 center = toWorld * glm::vec4(p.position, 0, 1);
+        glm::vec3 center = toWorld * glm::vec4(p.position, 0, 1);
         for (int k = 0; k < 4; ++k) {
             glm::vec2 corner = unit[k] * aspect * size;
-            quad.corners[k] = center + glm::vec2(corner.x * c - corner.y * s, corner.x * s + corner.y * c);
+            offsets[k] = glm::vec2(corner.x * c - corner.y * s, corner.x * s + corner.y * c);
+        }
+        visit(center, offsets, uv, p.color * _colorOverLifetime.Evaluate(t));
+    }
+}
+
+void ParticleSystem::Draw(Renderer& renderer) {
+    if (_inScene3D) return;  // drawn by the 3D pass
+    DrawQuad quad;
+    quad.texture = _sprite ? _sprite->texture.get() : nullptr;
+    quad.sortingLayer = _sortingLayer.Position();
+    quad.order = _order;
+    quad.depth = GetObject().Position().y;
+    EachQuad([&](glm::vec3 center, const glm::vec2* offsets, const glm::vec2* uv, Color color) {
+        for (int k = 0; k < 4; ++k) {
+            quad.corners[k] = glm::vec2(center) + offsets[k];
             quad.uv[k] = uv[k];
         }
-        quad.color = p.color * _colorOverLifetime.Evaluate(t);
+        quad.color = color;
         renderer.Submit(quad);
-    }
+    });
+}
+
+void ParticleSystem::OnEnable() {
+    Drawable::OnEnable();
+    if (!_inScene3D) return;
+    Handle self = GetHandle();
+    _sceneSource = Scene3D::AddQuadSource([self](std::vector<Scene3D::Quad>& out,
+                                                 const PerspectiveCamera& camera) {
+        auto* system = static_cast<ParticleSystem*>(Entity::Resolve(self));
+        if (!system) return;
+        glm::vec3 right = camera.GetObject().Right(), up = camera.GetObject().Up();
+        const Texture* texture = system->_sprite ? system->_sprite->texture.get() : nullptr;
+        system->EachQuad([&](glm::vec3 center, const glm::vec2* offsets, const glm::vec2* uv, Color color) {
+            Scene3D::Quad& quad = out.emplace_back();
+            quad.texture = texture;
+            for (int k = 0; k < 4; ++k) {
+                quad.corners[k] = center + right * offsets[k].x + up * offsets[k].y;
+                quad.uv[k] = uv[k];
+            }
+            quad.color = color;
+        });
+    });
+}
+
+void ParticleSystem::OnDisable() {
+    Drawable::OnDisable();
+    Scene3D::RemoveQuadSource(_sceneSource);
+    _sceneSource = 0;
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,9 @@ struct ParticleBurst {
 /// Short-lived sprites (sparks, dust, blood, magic): emitted by rate and bursts over a cycle of
 /// `_duration` seconds, they fly from a circle at the object with a start speed, fall with
 /// gravity, and change size and colour over their life. The particles live in a fixed pool of
-/// `_maxParticles`, so a running system allocates nothing. Random draws are cosmetic.
+/// `_maxParticles`, so a running system allocates nothing. Random draws are cosmetic. With
+/// `_inScene3D` it is drawn by the 3D pass instead, each particle a quad facing the main
+/// perspective camera.
 class ParticleSystem : public Drawable {
 public:
     static void Describe(Schema<ParticleSystem>& type);
@@ -69,9 +72,13 @@ public:
 
     Engine::Bounds Bounds() const override;
     void Draw(Renderer& renderer) override;
+    bool InScene3D() const { return _inScene3D; }
+    void SetInScene3D(bool inScene) { _inScene3D = inScene; }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -85,6 +92,11 @@ private:
     float SizeOf(const Particle& particle) const;
     /// Particle positions to world space.
     glm::mat4 SpaceToWorld() const;
+    /// Each live particle: its world centre, its corners' offsets in its own plane (bottom-left
+    /// first, turned by its rotation), their texture coordinates and its colour.
+    using QuadVisitor =
+        std::function<void(glm::vec3 center, const glm::vec2* offsets, const glm::vec2* uv, Color color)>;
+    void EachQuad(const QuadVisitor& visit) const;
 
     float _duration = 5;
     bool _looping = true;
@@ -106,12 +118,14 @@ private:
     SimulationSpace _simulationSpace = SimulationSpace::Local;
     int _maxParticles = 1000;
     std::shared_ptr<Sprite> _sprite;  ///< None draws flat squares.
+    bool _inScene3D = false;
 
     std::vector<Particle> _particles;  ///< The pool; the first `_count` are alive.
     size_t _count = 0;
     bool _playing = false;
     float _time = 0;  ///< Seconds into the current cycle.
     float _emitDebt = 0;
+    int _sceneSource = 0;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,8 +110,23 @@ private:
     Color _groundAmbient{0.12f, 0.1f, 0.12f, 1};
 };
 
-/// Picking in the 3D scene through the main perspective camera.
+/// Picking in the 3D scene through the main perspective camera, and flat quads drawn in it.
 namespace Scene3D {
+/// A flat picture in the 3D scene (a world panel's widget, a particle): drawn unlit after the
+/// meshes, farthest first, hidden behind nearer meshes but not hiding what lies behind it.
+struct Quad {
+    const Texture* texture = nullptr;                    ///< Null draws a flat colour.
+    glm::vec3 corners[4];                                ///< Bottom-left, bottom-right, top-right, top-left.
+    glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};  ///< 0..1 over the texture, (0, 0) its top-left.
+    Color color;
+};
+using QuadSource = std::function<void(std::vector<Quad>& out, const PerspectiveCamera& camera)>;
+/// Asked for its quads in every drawn frame that has a main perspective camera; returns an id.
+int AddQuadSource(QuadSource source);
+void RemoveQuadSource(int id);
+/// Every source's quads for a camera, farthest from it first, as the pass draws them.
+std::vector<Quad> GatherQuads(const PerspectiveCamera& camera);
+
 struct PointerHit {
     MeshRenderer* renderer = nullptr;
     RayHit hit;

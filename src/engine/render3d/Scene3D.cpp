@@ -116,6 +116,7 @@ struct PassState {
     GLuint meshProgram = 0, backgroundProgram = 0, copyProgram = 0, emptyVao = 0;
     GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
     GLuint resolveFramebuffer = 0, resolveTexture = 0;  ///< The multisampled picture, resolved.
+    GLuint quadVao = 0, quadBuffer = 0;
     glm::ivec2 size{0};
     GLint model = -1, viewProjection = -1, normalMatrix = -1, color = -1, texture = -1, uvOrigin = -1,
           uvScale = -1, eye = -1, lightDir = -1, lightColor = -1, sky = -1, ground = -1, shininess = -1,
@@ -138,6 +139,91 @@ std::vector<PerspectiveCamera*>& Cameras() {
 std::vector<DirectionalLight*>& Lights() {
     static std::vector<DirectionalLight*> list;
     return list;
+}
+
+struct QuadSources {
+    std::vector<std::pair<int, Scene3D::QuadSource>> list;
+    int next = 1;
+};
+QuadSources& Sources() {
+    static QuadSources sources;
+    return sources;
+}
+
+/// The normal matrix of a model matrix; an axis scaled to nothing (a flat screen) takes the
+/// direction square to the other two, so that lighting stays defined.
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    glm::mat3 m(model);
+    constexpr float Tiny = 1e-8f;
+    for (int axis = 0; axis < 3; ++axis)
+        if (glm::dot(m[axis], m[axis]) < Tiny) {
+            glm::vec3 square = glm::cross(m[(axis + 1) % 3], m[(axis + 2) % 3]);
+            m[axis] = glm::dot(square, square) < Tiny ? glm::vec3(axis == 0, axis == 1, axis == 2)
+                                                      : glm::normalize(square);
+        }
+    return glm::transpose(glm::inverse(m));
+}
+
+/// Binds a texture (or the atlas's white pixel) with the coordinates that reach it.
+void BindTexture(const PassState& s, const Texture* texture) {
+    if (texture) {
+        const auto& place = texture->Place();
+        glBindTexture(GL_TEXTURE_2D, place.image);
+        glm::vec2 scale = glm::vec2(texture->Size()) * place.uvPerPixel;
+        glUniform2f(s.uvOrigin, place.uvOrigin.x, place.uvOrigin.y);
+        glUniform2f(s.uvScale, scale.x, scale.y);
+        return;
+    }
+    const auto& white = Gpu::Atlas::Get().White();
+    glm::vec2 whiteUv = (glm::vec2(white.offset) + 2.0f) / glm::vec2(white.page->size);
+    glBindTexture(GL_TEXTURE_2D, white.page->id);
+    glUniform2f(s.uvOrigin, whiteUv.x, whiteUv.y);
+    glUniform2f(s.uvScale, 0, 0);
+}
+
+/// The quads of every source, unlit, farthest from the eye first.
+void DrawQuads(PassState& s, const PerspectiveCamera& camera) {
+    std::vector<Scene3D::Quad> quads = Scene3D::GatherQuads(camera);
+    if (quads.empty()) return;
+    if (!s.quadVao) {
+        glGenVertexArrays(1, &s.quadVao);
+        glGenBuffers(1, &s.quadBuffer);
+        glBindVertexArray(s.quadVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.quadBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              (void*)offsetof(MeshVertex, position));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              (void*)offsetof(MeshVertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+    }
+    glBindVertexArray(s.quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.quadBuffer);
+    glm::mat4 identity(1);
+    glm::mat3 normal(1);
+    glUniformMatrix4fv(s.model, 1, GL_FALSE, &identity[0][0]);
+    glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, &normal[0][0]);
+    glUniform1f(s.emission, 1);
+    glUniform1f(s.specular, 0);
+    glUniform1f(s.rim, 0);
+    glDepthMask(GL_FALSE);
+    static constexpr int Triangles[6] = {0, 1, 2, 0, 2, 3};
+    MeshVertex vertices[6];
+    for (const Scene3D::Quad& quad : quads) {
+        if (quad.color.a <= 0) continue;
+        for (int k = 0; k < 6; ++k) {
+            vertices[k].position = quad.corners[Triangles[k]];
+            vertices[k].uv = quad.uv[Triangles[k]];
+        }
+        glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
+        glUniform4f(s.color, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+        BindTexture(s, quad.texture);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 bool Prepare(PassState& s) {
@@ -276,15 +362,13 @@ void DrawScene(glm::ivec2 viewport) {
     glUniform3f(s.ground, ground.x, ground.y, ground.z);
     glUniform1i(s.texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    const auto& white = Gpu::Atlas::Get().White();
-    glm::vec2 whiteUv = (glm::vec2(white.offset) + 2.0f) / glm::vec2(white.page->size);
     auto renderers = MeshRenderer::AllEnabled();
     for (MeshRenderer* renderer : renderers) {
         const auto& mesh = renderer->GetMesh();
         if (!mesh || mesh->indices.empty()) continue;
         Upload(*mesh);
         glm::mat4 model = renderer->GetObject().LocalToWorld();
-        glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        glm::mat3 normal = NormalMatrix(model);
         glUniformMatrix4fv(s.model, 1, GL_FALSE, &model[0][0]);
         glUniformMatrix3fv(s.normalMatrix, 1, GL_FALSE, &normal[0][0]);
         glBindVertexArray(mesh->gpu.vao);
@@ -299,23 +383,13 @@ void DrawScene(glm::ivec2 viewport) {
             glUniform1f(s.specular, material->Specular());
             glUniform1f(s.emission, material->Emission());
             glUniform1f(s.rim, material->Rim());
-            auto texture = material->BaseTexture();
-            if (texture) {
-                const auto& place = texture->Place();
-                glBindTexture(GL_TEXTURE_2D, place.image);
-                glm::vec2 scale = glm::vec2(texture->Size()) * place.uvPerPixel;
-                glUniform2f(s.uvOrigin, place.uvOrigin.x, place.uvOrigin.y);
-                glUniform2f(s.uvScale, scale.x, scale.y);
-            } else {
-                glBindTexture(GL_TEXTURE_2D, white.page->id);
-                glUniform2f(s.uvOrigin, whiteUv.x, whiteUv.y);
-                glUniform2f(s.uvScale, 0, 0);
-            }
+            BindTexture(s, material->BaseTexture().get());
             glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
                            (void*)(size_t(part.first) * 4));
         }
     }
     glBindVertexArray(0);
+    DrawQuads(s, *camera);
     glDisable(GL_DEPTH_TEST);
     // Resolve the samples into a texture of the same format, then copy that onto the screen,
     // whatever the screen's own format is.
@@ -372,6 +446,32 @@ void DirectionalLight::OnDisable() { std::erase(Lights(), this); }
 PerspectiveCamera* PerspectiveCamera::Main() { return Cameras().empty() ? nullptr : Cameras().front(); }
 
 namespace Scene3D {
+
+int AddQuadSource(QuadSource source) {
+    auto& sources = Sources();
+    int id = sources.next++;
+    sources.list.emplace_back(id, std::move(source));
+    Join();
+    return id;
+}
+
+void RemoveQuadSource(int id) {
+    if (id) std::erase_if(Sources().list, [id](auto& entry) { return entry.first == id; });
+}
+
+std::vector<Quad> GatherQuads(const PerspectiveCamera& camera) {
+    std::vector<Quad> quads;
+    auto sources = Sources().list;  // a source may add or remove others
+    for (auto& [id, source] : sources) source(quads, camera);
+    glm::vec3 eye = camera.GetObject().Position();
+    auto distance = [&](const Quad& quad) {
+        glm::vec3 center = (quad.corners[0] + quad.corners[1] + quad.corners[2] + quad.corners[3]) * 0.25f;
+        return glm::dot(center - eye, center - eye);
+    };
+    std::stable_sort(quads.begin(), quads.end(),
+                     [&](const Quad& a, const Quad& b) { return distance(a) > distance(b); });
+    return quads;
+}
 
 std::optional<PointerHit> Pick(glm::vec2 pixel) {
     PerspectiveCamera* camera = PerspectiveCamera::Main();

@@ -6,6 +6,21 @@
 #include "engine/tasks/Task.h"
 
 namespace Engine {
+
+namespace {
+
+/// Runs a phase's hooks in order. A hook may make a subsystem join the same phase (its list
+/// grows meanwhile), so each is copied before it runs; one that joined runs this frame too.
+template <class... Args>
+void RunHooks(const std::vector<std::function<void(Args...)>>& hooks, Args... args) {
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        auto hook = hooks[i];
+        World::Guarded(nullptr, [&] { hook(args...); });
+    }
+}
+
+}  // namespace
+
 namespace {
 std::unique_ptr<World>& Instance() {
     static std::unique_ptr<World> world;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/text/Font.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -191,7 +192,7 @@ glm::vec2 Canvas::OutputSize() const {
 }
 
 float Canvas::ScaleFactor() const {
-    if (_renderMode == RenderMode::WorldSpace) return 1;
+    if (InWorldUnits()) return 1;
     glm::vec2 screen = OutputSize();
     if (_scaleMode == ScaleMode::ConstantPixelSize) return std::max(_scaleFactor, SmallestScale);
     glm::vec2 ref = glm::max(_referenceResolution, glm::vec2(1));
@@ -202,7 +203,7 @@ float Canvas::ScaleFactor() const {
 }
 
 glm::vec2 Canvas::Size() const {
-    if (_renderMode == RenderMode::WorldSpace) {
+    if (InWorldUnits()) {
         auto* rect = GetComponent<RectTransform>();
         return rect ? rect->SizeDelta() : _referenceResolution;
     }
@@ -210,7 +211,7 @@ glm::vec2 Canvas::Size() const {
 }
 
 glm::mat4 Canvas::CanvasToWorld() const {
-    if (_renderMode != RenderMode::WorldSpace) {
+    if (!InWorldUnits()) {
         float scale = ScaleFactor();
         return glm::mat4(glm::vec4(scale, 0, 0, 0), glm::vec4(0, scale, 0, 0), glm::vec4(0, 0, 1, 0),
                          glm::vec4(0, 0, 0, 1));
@@ -224,6 +225,7 @@ glm::mat4 Canvas::CanvasToWorld() const {
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
     if (_renderMode == RenderMode::ScreenSpace) return pixel / ScaleFactor();
+    if (_renderMode == RenderMode::WorldSpace3D) return glm::vec2(-1e9f);  // never pressed
     if (_renderMode == RenderMode::CameraTarget) {
         Camera* target = TargetCamera();
         auto& mapper = TargetPointerMapper();
@@ -306,7 +308,7 @@ void Canvas::DrawToTarget(Renderer& renderer, const Camera& camera) {
 }
 
 void Canvas::Draw(Renderer& renderer) {
-    if (_renderMode == RenderMode::CameraTarget) return;
+    if (_renderMode == RenderMode::CameraTarget || _renderMode == RenderMode::WorldSpace3D) return;
     BuildDrawList();
     Font::UploadAtlas();
     if (_renderMode == RenderMode::ScreenSpace) {
@@ -333,14 +335,34 @@ void Canvas::OnEnable() {
         if (auto* canvas = static_cast<Canvas*>(Entity::Resolve(self)))
             if (canvas->_renderMode == RenderMode::CameraTarget) canvas->DrawToTarget(renderer, camera);
     });
+    if (_renderMode == RenderMode::WorldSpace3D)
+        _sceneSource =
+            Scene3D::AddQuadSource([self](std::vector<Scene3D::Quad>& out, const PerspectiveCamera&) {
+                auto* canvas = static_cast<Canvas*>(Entity::Resolve(self));
+                if (!canvas || canvas->_renderMode != RenderMode::WorldSpace3D) return;
+                canvas->BuildDrawList();
+                Font::UploadAtlas();
+                glm::mat4 toWorld = canvas->CanvasToWorld();
+                for (const UiQuad& q : canvas->_drawList) {
+                    Scene3D::Quad& quad = out.emplace_back();
+                    quad.texture = q.quad.texture;
+                    for (int k = 0; k < 4; ++k) {
+                        quad.corners[k] = glm::vec3(toWorld * glm::vec4(q.quad.corners[k], 0, 1));
+                        quad.uv[k] = q.quad.uv[k];
+                    }
+                    quad.color = q.quad.color;
+                }
+            });
 }
 
 void Canvas::OnDisable() {
     std::erase(Registry(), GetHandle());
     Renderer::Get().RemoveDrawHook(_drawHook);
     Renderer::Get().RemoveTargetDrawHook(_targetHook);
+    Scene3D::RemoveQuadSource(_sceneSource);
     _drawHook = 0;
     _targetHook = 0;
+    _sceneSource = 0;
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -23,9 +23,11 @@ enum class ScaleMode : uint8_t {
 };
 
 /// Where a canvas draws: over the screen; as a flat panel in the world at its object's
-/// transform, seen and pressed through the main camera; or over what a camera draws into its
-/// target texture, pressed wherever a surface shows that texture (see SetTargetPointer).
-enum class RenderMode : uint8_t { ScreenSpace, WorldSpace, CameraTarget };
+/// transform, seen and pressed through the main camera; over what a camera draws into its
+/// target texture, pressed wherever a surface shows that texture (see SetTargetPointer); or as
+/// a flat panel in the 3D scene at its object's transform, in world units like WorldSpace,
+/// drawn through the main perspective camera and never pressed.
+enum class RenderMode : uint8_t { ScreenSpace, WorldSpace, CameraTarget, WorldSpace3D };
 
 /// The root of an interface drawn over the screen. Its rectangle is the screen in canvas units;
 /// with ScaleWithScreenSize the units scale between matching the reference width (0) and
@@ -105,6 +107,9 @@ private:
     void LateUpdate() override;
     void Draw(Renderer& renderer);
     void DrawToTarget(Renderer& renderer, const Camera& camera);
+    bool InWorldUnits() const {
+        return _renderMode == RenderMode::WorldSpace || _renderMode == RenderMode::WorldSpace3D;
+    }
     /// Pixels of what the canvas covers: the screen, or its camera's target.
     glm::vec2 OutputSize() const;
     void PushModal(Modal& modal);
@@ -131,6 +136,7 @@ private:
     UiDrawList _drawList;
     int _drawHook = 0;
     int _targetHook = 0;
+    int _sceneSource = 0;
     Ref<Camera> _targetCamera;
 };
 

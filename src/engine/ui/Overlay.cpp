@@ -35,8 +35,7 @@ struct State {
     std::vector<std::string> texts, shownTexts;
     std::vector<Rect> clips;  ///< Screen pixels, origin bottom-left.
     std::vector<glm::vec2> offsets;
-    std::string typed;  ///< Typing since the last run, for the focused field.
-    int backspaces = 0;
+    std::string typed;  ///< Typing since the last run, in order; a backspace is '\b'.
 };
 
 State& S() {
@@ -104,7 +103,7 @@ void Join() {
     });
     Platform::AddEventHook([](const SDL_Event& event) {
         if (event.type == SDL_TEXTINPUT) S().typed += event.text.text;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) ++S().backspaces;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) S().typed += '\b';
     });
 }
 
@@ -138,7 +137,6 @@ void Overlay::RunPasses() {
     }
     s.running = false;
     s.typed.clear();
-    s.backspaces = 0;
     s.shown = s.quads;
     s.shownTexts = s.texts;
 }
@@ -149,15 +147,17 @@ void Overlay::Label(Rect rect, std::string_view text) { Text(rect, text, false);
 
 void Overlay::TextField(Rect rect, std::string& text) {
     auto& s = S();
-    for (int i = 0; i < s.backspaces && !text.empty(); ++i) {
-        // Drop the last whole UTF-8 character.
-        size_t end = text.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        text.erase(end);
+    for (char c : s.typed) {
+        if (c != '\b') {
+            text += c;
+        } else if (!text.empty()) {
+            // Drop the last whole UTF-8 character.
+            size_t end = text.size() - 1;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+            text.erase(end);
+        }
     }
-    text += s.typed;
     s.typed.clear();
-    s.backspaces = 0;
     // A field over a see-through background keeps a faint ground of its own, to stay readable.
     AddQuad(Flip(rect), s.background.a > 0 ? s.background : FieldColor, nullptr, {{0, 0}, {1, 1}});
     Text(rect, text, true);

@@ -34,7 +34,8 @@ struct EnumNames<TextAlign> {
 template <>
 struct EnumNames<RenderMode> {
     static const EnumTable& Names() {
-        static const EnumTable names{{"ScreenSpace", 0}, {"WorldSpace", 1}, {"CameraTarget", 2}};
+        static const EnumTable names{
+            {"ScreenSpace", 0}, {"WorldSpace", 1}, {"CameraTarget", 2}, {"WorldSpace3D", 3}};
         return names;
     }
 };

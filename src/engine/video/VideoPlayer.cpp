@@ -5,6 +5,7 @@
 #include "engine/host/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
@@ -22,6 +23,7 @@ void VideoPlayer::Describe(Schema<VideoPlayer>& type) {
         .Field("_playOnAwake", &VideoPlayer::_playOnAwake)
         .Field("_aspectRatio", &VideoPlayer::_aspectRatio)
         .Field("_targetRenderer", &VideoPlayer::_targetRenderer)
+        .Field("_targetMeshRenderer", &VideoPlayer::_targetMeshRenderer)
         .Field("_loopPointReached", &VideoPlayer::_loopPointReached)
         .Field("_prepareCompleted", &VideoPlayer::_prepareCompleted)
         .Operation("Prepare", &VideoPlayer::Prepare)
@@ -154,11 +156,28 @@ void VideoPlayer::SetTargetRenderer(Ref<SpriteRenderer> renderer) {
     FeedRenderer();
 }
 
+void VideoPlayer::SetTargetMeshRenderer(Ref<MeshRenderer> renderer) {
+    _targetMeshRenderer = renderer;
+    FeedRenderer();
+}
+
+Object* VideoPlayer::TargetObject() const {
+    if (SpriteRenderer* renderer = _targetRenderer.Get()) return &renderer->GetObject();
+    if (MeshRenderer* renderer = _targetMeshRenderer.Get()) return &renderer->GetObject();
+    return nullptr;
+}
+
 void VideoPlayer::FeedRenderer() {
-    SpriteRenderer* renderer = _targetRenderer.Get();
-    if (!renderer || !_clip || _frame < 0) return;
-    const auto& sprite = renderer->GetSprite();
-    if (!sprite || sprite->texture != TargetTexture()) renderer->SetSprite(TargetSprite());
+    if (!_clip || _frame < 0) return;
+    if (SpriteRenderer* renderer = _targetRenderer.Get()) {
+        const auto& sprite = renderer->GetSprite();
+        if (!sprite || sprite->texture != TargetTexture()) renderer->SetSprite(TargetSprite());
+    }
+    if (MeshRenderer* mesh = _targetMeshRenderer.Get()) {
+        auto& materials = mesh->Materials();
+        if (!materials.empty() && materials.front()->GetTexture("_MainTex") != TargetTexture())
+            materials.front()->SetTexture("_MainTex", TargetTexture());
+    }
 }
 
 bool VideoPlayer::CatchUp() {

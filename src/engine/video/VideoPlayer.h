@@ -6,6 +6,7 @@
 
 #include "engine/data/Schema.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render3d/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
@@ -77,6 +78,11 @@ public:
     std::shared_ptr<Sprite> TargetSprite();
     const Ref<SpriteRenderer>& TargetRenderer() const { return _targetRenderer; }
     void SetTargetRenderer(Ref<SpriteRenderer> renderer);
+    /// A mesh in the 3D scene whose own first material shows the video (a screen, a canvas).
+    const Ref<MeshRenderer>& TargetMeshRenderer() const { return _targetMeshRenderer; }
+    void SetTargetMeshRenderer(Ref<MeshRenderer> renderer);
+    /// The object of whichever target renderer is set (the sprite's first), or null.
+    Object* TargetObject() const;
 
     Event<Ref<VideoPlayer>>& LoopPointReached() { return _loopPointReached; }
     Event<Ref<VideoPlayer>>& PrepareCompleted() { return _prepareCompleted; }
@@ -98,6 +104,7 @@ private:
     bool _playOnAwake = true;
     VideoAspectRatio _aspectRatio = VideoAspectRatio::FitVertically;
     Ref<SpriteRenderer> _targetRenderer;
+    Ref<MeshRenderer> _targetMeshRenderer;
     Event<Ref<VideoPlayer>> _loopPointReached;
     Event<Ref<VideoPlayer>> _prepareCompleted;
 

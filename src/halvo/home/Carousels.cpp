@@ -53,6 +53,11 @@ void Carousel::Join(bool on) {
     input->OnRun().Add(this, [this](bool started) { DoClose(started); });
 }
 
+bool Carousel::JustOpened() const {
+    // A press is seen by the interface before the frame begins and by the input hub within it.
+    return Engine::Time::FrameCount() <= _openedFrame + 1;
+}
+
 void Carousel::Refresh() {
     int count = ItemCount();
     for (size_t i = 0; i < 3; ++i) {
@@ -82,13 +87,13 @@ void Carousel::Move(glm::vec2 v) {
 }
 
 void Carousel::Confirm(bool started) {
-    if (!started || ItemCount() == 0 || Engine::Time::FrameCount() == _openedFrame) return;
+    if (!started || ItemCount() == 0 || JustOpened()) return;
     Chosen();
     Close();
 }
 
 void Carousel::DoClose(bool started) {
-    if (!started || Engine::Time::FrameCount() == _openedFrame) return;
+    if (!started || JustOpened()) return;
     if (Engine::EventSystem::Editing()) return;  // Typing (a capital's shift) is not back.
     if (auto* home = Home()) home->PlayBack();
     Close();

@@ -53,6 +53,7 @@ protected:
     Engine::Task<void> FinishClose();
     void Refresh();
     void DestroySlots();
+    bool JustOpened() const;
 
     std::array<Engine::Ref<Engine::Object>, 3> _objects;
     int _current = 0;
