@@ -71,8 +71,31 @@ void Router::Add(std::string method, std::string_view pattern, Handler handler) 
     _routes.push_back(Route{std::move(method), SplitPath(pattern), std::move(handler)});
 }
 
-std::optional<Reply> Router::Dispatch(std::string_view method, std::string_view path, Call call) const {
-    auto segments = SplitPath(path);
+std::string DecodeSegment(std::string_view segment) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < segment.size(); ++i) {
+        int high = segment[i] == '%' && i + 2 < segment.size() ? hex(segment[i + 1]) : -1;
+        int low = high >= 0 ? hex(segment[i + 2]) : -1;
+        if (low >= 0) {
+            out += char(high * 16 + low);
+            i += 2;
+        } else {
+            out += segment[i];
+        }
+    }
+    return out;
+}
+
+std::optional<Reply> Router::Dispatch(std::string_view method, std::string_view rawPath, Call call) const {
+    // Split before decoding, so that an encoded "/" inside a value stays inside that one segment.
+    auto segments = SplitPath(rawPath);
+    for (auto& segment : segments) segment = DecodeSegment(segment);
     for (const auto& route : _routes) {
         if (route.method != method || route.segments.size() != segments.size()) continue;
         std::vector<std::string> params;

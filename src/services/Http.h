@@ -69,8 +69,9 @@ public:
     using Handler = std::function<Reply(const Call&)>;
 
     void Add(std::string method, std::string_view pattern, Handler handler);
-    /// The first route whose method and pattern fit, with the captured segments; none when no route fits.
-    std::optional<Reply> Dispatch(std::string_view method, std::string_view path, Call call) const;
+    /// The first route whose method and pattern fit the path as it was sent (still percent-encoded),
+    /// with the captured segments decoded; none when no route fits.
+    std::optional<Reply> Dispatch(std::string_view method, std::string_view rawPath, Call call) const;
 
 private:
     struct Route {
@@ -82,5 +83,7 @@ private:
 };
 
 std::vector<std::string> SplitPath(std::string_view path);
+/// One path segment with its %XX escapes turned back into bytes.
+std::string DecodeSegment(std::string_view segment);
 
 }  // namespace Services

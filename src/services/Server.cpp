@@ -76,13 +76,15 @@ struct Server::State {
             auto file = files.Get(path.substr(7));
             return file ? *file : SentenceReply(Status::NotFound, "There is no such file.");
         }
+        // The routes see the path as it was sent: a value's encoded "/" must not make a new segment.
+        std::string sent = request.target.substr(0, request.target.find('?'));
         const Router* router = nullptr;
         std::string rest;
         for (auto [prefix, target] : {std::pair<std::string_view, Router*>{"/account/", &account},
                                       std::pair<std::string_view, Router*>{"/feedback/", &feedback}}) {
-            if (path.rfind(prefix, 0) == 0) {
+            if (sent.rfind(prefix, 0) == 0) {
                 router = target;
-                rest = path.substr(prefix.size());
+                rest = sent.substr(prefix.size());
             }
         }
         if (!router) return SentenceReply(Status::NotFound, SentenceFor(Status::NotFound));

@@ -63,6 +63,21 @@ TEST_F(ServicesSafetyTest, BadRequestsGetAShortSentence) {
     }
 }
 
+TEST_F(ServicesSafetyTest, AnEncodedSlashStaysInsideItsPathValue) {
+    Account ann = SignUp(*client, "ann");
+    // A follow of the user "wax/x": one value, which must not reach the wallet link of "x".
+    Answer follow = client->Patch("/account/users/" + ann.id + "/wax%2Fx", "", ann.token);
+    EXPECT_GE(follow.status, 400) << follow.body;
+    EXPECT_LT(follow.status, 500) << follow.body;
+    Answer view = client->Get("/account/users/view/" + ann.id, ann.token);
+    ASSERT_EQ(view.status, 200) << view.body;
+    EXPECT_EQ(Json::parse(view.body).value("waxWallet", "?"), "");
+    // Plain encoded values still arrive whole: a wallet with an escaped letter is linked as sent.
+    Answer link = client->Patch("/account/users/" + ann.id + "/wax/ann%2Ewax", "", ann.token);
+    ASSERT_EQ(link.status, 200) << link.body;
+    EXPECT_EQ(Json::parse(link.body).value("waxWallet", "?"), "ann.wax");
+}
+
 TEST_F(ServicesSafetyTest, SqlInOutsideValuesIsInert) {
     Account ann = SignUp(*client, "ann");
     const std::string attack = "x' OR '1'='1'; DROP TABLE users; --";

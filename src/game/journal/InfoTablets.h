@@ -24,9 +24,7 @@ public:
     const std::string& Text() const { return _text; }
 
     /// Shows the text and moves the tablet to (x, y, 0).
-    void SetText(const std::string& text, glm::vec2 position);
-    /// Shows the text where the tablet stands.
-    void SetText(const std::string& text) override;
+    void SetText(const std::string& text, glm::vec2 position) override;
     /// Hides the text box.
     void Deactivate();
 

@@ -57,9 +57,9 @@ Engine::Task<Engine::WebResponse> JournalManager::PostWWW(std::string path, std:
 }
 
 void JournalManager::ConnectRun() {
-    RunLinks::GetJournalMessage = [](std::function<void(std::string)> shown) {
-        GetJournalMessage([shown = std::move(shown)](const std::string& text, glm::vec2) {
-            if (shown) shown(text);
+    RunLinks::GetJournalMessage = [](std::function<void(std::string, glm::vec2)> shown) {
+        GetJournalMessage([shown = std::move(shown)](const std::string& text, glm::vec2 position) {
+            if (shown) shown(text, position);
         });
     };
     RunLinks::SendJournalMessage = [](std::string title, std::string message, float x, float y) {

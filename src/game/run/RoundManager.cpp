@@ -56,8 +56,8 @@ void RoundManager::Awake() {
 
     if (RunLinks::GetJournalMessage) {
         Engine::Ref<JournalTablet> tablet = _infoTablet;
-        RunLinks::GetJournalMessage([tablet](std::string text) {
-            if (JournalTablet* shown = tablet.Get()) shown->SetText(text);
+        RunLinks::GetJournalMessage([tablet](std::string text, glm::vec2 position) {
+            if (JournalTablet* shown = tablet.Get()) shown->SetText(text, position);
         });
     }
     GameManager* manager = GameManager::Instance();

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace Morvanthel {
@@ -19,10 +21,10 @@ struct HighscoreEntry {
     std::string token;  ///< The signed-in user's session token, carried as the post's bearer.
 };
 
-/// The scene object that shows the journal's message at the start of a run.
+/// The scene object that shows the journal's message at the start of a run, where the message lies.
 class JournalTablet : public Engine::Component {
 public:
-    virtual void SetText(const std::string& text) = 0;
+    virtual void SetText(const std::string& text, glm::vec2 position) = 0;
 };
 
 /// The services a run reaches outside the game (leaderboard, journal, the signed-in user). They
@@ -38,8 +40,8 @@ struct RunLinks {
     static inline std::string GameServerId;
     /// Posts a leaderboard entry (fire-and-forget).
     static inline std::function<void(const HighscoreEntry&)> PostHighscore;
-    /// Asks the journal for one message; the callback receives its text.
-    static inline std::function<void(std::function<void(std::string)>)> GetJournalMessage;
+    /// Asks the journal for one message; the callback receives its text and world position.
+    static inline std::function<void(std::function<void(std::string, glm::vec2)>)> GetJournalMessage;
     /// Sends a journal message (fire-and-forget).
     static inline std::function<void(std::string title, std::string message, float x, float y)>
         SendJournalMessage;

@@ -29,7 +29,8 @@ void GameManager::Describe(Engine::Schema<GameManager>& type) {
         .Field("TwitchChannel", &GameManager::TwitchChannel)
         .Field("CurrentGameMode", &GameManager::CurrentGameMode)
         .Field("CurrentNewGamePlus", &GameManager::CurrentNewGamePlus)
-        .Field("IsLoading", &GameManager::IsLoading);
+        .Field("IsLoading", &GameManager::IsLoading)
+        .Field("SaveData", &GameManager::SaveData);
 }
 
 std::string GameManager::Version() const {

@@ -94,6 +94,16 @@ TEST_F(JournalTest, FetchPlacesTheTabletOrLeavesItAsDesigned) {
          "<b>x</b>\nm",
          {0, 1, 0},
          nullptr},
+        {"a flood of lines stays on the page",
+         {200, R"({"title":"T","message":"a\nb\r\nc","posX":1,"posY":1})"},
+         "T\na b  c",
+         {1, 1, 0},
+         nullptr},
+        {"an endless message is cut",
+         {200, R"({"title":"T","message":")" + std::string(400, 'x') + R"(","posX":1,"posY":1})"},
+         "T\n" + std::string(338, 'x') + "...",
+         {1, 1, 0},
+         nullptr},
         {"no message kept", {200, "null"}, "designer", {7, 8, 9}, nullptr},
         {"server error", {500, "broken"}, "designer", {7, 8, 9}, " and this broken"},
     };
@@ -201,9 +211,14 @@ TEST_F(JournalTest, TheRunLinksReachTheServer) {
     JournalManager::ConnectRun();
     Answer({200, R"({"title":"T","message":"M","posX":1,"posY":2})"});
     std::string shown;
-    RunLinks::GetJournalMessage([&](std::string text) { shown = std::move(text); });
+    glm::vec2 where{0, 0};
+    RunLinks::GetJournalMessage([&](std::string text, glm::vec2 position) {
+        shown = std::move(text);
+        where = position;
+    });
     Settle();
     EXPECT_EQ(shown, "T\nM");
+    EXPECT_EQ(where, glm::vec2(1, 2));
     RunLinks::SendJournalMessage("Brelka-A", "words", 11, 0);
     Settle();
     EXPECT_EQ(server.Received().back().body, R"({"title":"Brelka-A","message":"words","posX":11,"posY":0})");

@@ -56,7 +56,7 @@ struct CloudSaveTest : AccountTest {
         items._list = {herb};
         catalogue->_categories = {items};
         Set<std::shared_ptr<ID::IdGroup>>("_itemGroup") = catalogue;
-        manager->SaveData._corruptionPoints = -1;  // the scene's default record
+        Set<MorvanthelSaveData>("SaveData")._corruptionPoints = -1;  // the scene's default record
         world.EndBatch();
     }
     template <class F>

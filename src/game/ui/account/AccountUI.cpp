@@ -366,11 +366,13 @@ void AccountUI::OnResetPassword() {
         [self] {
             if (AccountUI* ui = self.Get()) ui->ResetPasswordComplete();
         },
-        FailureHandler(RecoveryFailedTitle, &AccountUI::OpenPasswordReset));
+        FailureHandler(RecoveryFailedTitle, &AccountUI::ShowRecoveryPanel));
     Show(_loginLoadingScreen, true);
     Show(_forgotPasswordPanel, false);
     Show(_loginScreen, false);
 }
+
+void AccountUI::ShowRecoveryPanel() { Show(_forgotPasswordPanel, true); }
 
 void AccountUI::ResetPasswordComplete() {
     Show(_loginLoadingScreen, false);

@@ -84,6 +84,8 @@ private:
     Engine::Task<void> ShowLoginWhenSignedIn();
     Engine::Task<void> ShowProgress();
     void ShowVerificationPanel();
+    /// The retry of a failed first recovery step: the e-mail panel again, the state left at Error.
+    void ShowRecoveryPanel();
     /// Hides every panel of the dialog, so that the one shown next stands alone.
     void HidePanels();
     /// A failure handler: the popup with the server's words and a retry on closing.

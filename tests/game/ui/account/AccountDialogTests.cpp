@@ -136,6 +136,13 @@ TEST_F(AccountDialogTest, FailuresShowTheServersWordsLiterallyEndTheWaitAndRetry
          AccountErrors::NoWords,
          "Login",
          LoginState::Login},
+        {"recovery of an unknown address",
+         "/auth/forgotPassword",
+         {404, "No account has that e-mail address."},
+         AccountUI::RecoveryFailedTitle,
+         "No account has that e-mail address.",
+         "Recover",
+         LoginState::Error},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +154,11 @@ TEST_F(AccountDialogTest, FailuresShowTheServersWordsLiterallyEndTheWaitAndRetry
             FillSignup();
             ASSERT_TRUE(dialog->IsInputVerified());
             dialog->Signup();
+        } else if (std::string(c.path) == "/auth/forgotPassword") {
+            dialog->StartLogin();
+            dialog->OpenPasswordReset();
+            Type("Recover/Email/Box", "nobody@x.io");
+            dialog->OnResetPassword();
         } else {
             dialog->StartLogin();
             Type("Login/User/Box", "mira");
