@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/host/Log.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -384,6 +385,18 @@ TEST_F(SceneTest, LongEventListsKeepOrderThroughRemovals) {
         EXPECT_EQ(owners[i]->seen.size(), calls) << "owner " << i;
     }
     EXPECT_EQ(event.Count(), expected.size() + 32);
+
+    // Raising to a chosen few passes over removed handlers just the same (calling one would
+    // throw, which the guard would log).
+    int faults = 0;
+    int listener =
+        Log::AddListener([&](const LogEntry& entry) { faults += entry.level == LogLevel::Exception; });
+    order.clear();
+    event.RaiseWhere([&](const Entity* owner) { return owner == owners[3]; }, 6);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(order, std::vector<int>{3});
+    EXPECT_EQ(faults, 0);
+    EXPECT_TRUE(owners[3]->seen.empty()) << "its removed method is not called";
 }
 
 TEST_F(SceneTest, CachedWorldTransformFollowsEveryAncestorAndReparenting) {

@@ -156,9 +156,10 @@ public:
                 World::Guarded(Entity::Resolve(action.target),
                                [&] { InvokeAction(action, pointers, sizeof...(Args)); });
         }
-        if (_handlers.empty()) return;
+        if (_handlers.size() == _removed) return;
         auto snapshot = _handlers;
         for (auto& h : snapshot) {
+            if (h.removed) continue;
             Entity* owner = nullptr;
             if (h.hasOwner && !(owner = Entity::Resolve(h.owner))) continue;
             if (owner && !keep(owner)) continue;
