@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ShellFixture.h"
+#include "SourceDir.h"
 #include "engine/data/Json.h"
 #include "engine/net/WebRequest.h"
 #include "halvo/faceplates/ConsoleController.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "account/AccountTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Assets.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SourceDir.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Content.h"

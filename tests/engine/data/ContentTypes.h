@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/data/Content.h"
 #include "engine/data/Schema.h"
 #include "engine/scene/World.h"

@@ -1,3 +1,4 @@
+#include "SourceDir.h"
 #include "UiFixture.h"
 #include "engine/data/Content.h"
 #include "engine/render/RenderTypes.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "SourceDir.h"
 #include "engine/data/Content.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SourceDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "engine/render/Camera.h"

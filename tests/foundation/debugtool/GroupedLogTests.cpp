@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "SourceDir.h"
 #include "engine/data/Content.h"
 #include "engine/scene/World.h"
 #include "foundation/FoundationTypes.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SourceDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "ActorFixture.h"
+#include "SourceDir.h"
 #include "game/actors/Enemy.h"
 #include "game/spawning/Evergaol.h"
 #include "game/spawning/Spawner.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "SourceDir.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Assets.h"
 #include "engine/host/Log.h"

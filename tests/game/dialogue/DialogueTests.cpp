@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SourceDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "SourceDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "engine/host/Settings.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SourceDir.h"
 #include "engine/data/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

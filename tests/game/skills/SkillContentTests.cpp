@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "SourceDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"

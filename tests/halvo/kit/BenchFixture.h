@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SourceDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/data/Assets.h"

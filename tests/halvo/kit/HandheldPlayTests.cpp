@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "BenchFixture.h"
+#include "SourceDir.h"
 #include "account/AccountTypes.h"
 #include "engine/host/Preferences.h"
 #include "foundation/saving/SaveManager.h"
