@@ -1,5 +1,6 @@
-// The local services: a small stand-in for the account server, the feedback service and the
-// static file host, so that a fresh machine can sign up, save and post scores. See docs/services.md.
+// The local services: a small stand-in for the account server, the feedback service, the static
+// file host, the platform server's mint order and the mint services, so that a fresh machine can
+// sign up, save, post scores and mint. See docs/services.md.
 #include "services/Server.h"
 
 #include <pthread.h>
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         Env("MORVANTHEL_SERVICES_DIR") ? Env("MORVANTHEL_SERVICES_DIR") : Services::DefaultDataDir();
     settings.contentDir =
         Env("MORVANTHEL_CONTENT") ? Env("MORVANTHEL_CONTENT") : MORVANTHEL_SOURCE_DIR "/content";
+    // The same variable sets the game's keyword, so that both sides agree.
+    if (const char* keyword = Env("MORVANTHEL_PLATFORM_HASH_SECRET")) settings.mintKeyword = keyword;
     if (const char* port = Env("MORVANTHEL_SERVICES_PORT"))
         settings.port = ToInt(port, "MORVANTHEL_SERVICES_PORT");
     bool printPort = false;

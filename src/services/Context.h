@@ -16,6 +16,9 @@ struct ServiceSettings {
     std::string host = "127.0.0.1";
     int port = 8470;
     std::int64_t recoverySeconds = 15 * 60;  ///< How long a recovery code stays good.
+    /// Put before the wallet address when a platform mint order's hash is checked; the client's
+    /// `platform_hash_secret`.
+    std::string mintKeyword;
 };
 
 /// What the route handlers share. Handlers run one at a time, so none of this needs a lock.

@@ -17,5 +17,9 @@ void AddScoreRoutes(Router& router, Context& context);
 void AddJournalRoutes(Router& router, Context& context);
 /// The feedback service's post.
 void AddFeedbackRoutes(Router& router, Context& context);
+/// The platform server's wallet token and mint order.
+void AddPlatformRoutes(Router& router, Context& context);
+/// The mint token service's password grant and the mint service's order.
+void AddMintRoutes(Router& router, Context& context);
 
 }  // namespace Services

@@ -85,6 +85,22 @@ CREATE TABLE IF NOT EXISTS client_feedback (
     record TEXT NOT NULL,
     posted INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS mint_tokens (
+    digest TEXT PRIMARY KEY,
+    kind TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS mints (
+    id INTEGER PRIMARY KEY,
+    route TEXT NOT NULL,
+    minter TEXT NOT NULL,
+    owner TEXT NOT NULL,
+    collection TEXT NOT NULL,
+    schema_name TEXT NOT NULL,
+    template_id INTEGER NOT NULL,
+    minted INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS feedback (
     id INTEGER PRIMARY KEY,
     title TEXT NOT NULL,

@@ -65,6 +65,8 @@ struct Server::State {
         AddScoreRoutes(account, context);
         AddJournalRoutes(account, context);
         AddFeedbackRoutes(feedback, context);
+        AddPlatformRoutes(platform, context);
+        AddMintRoutes(mint, context);
     }
 
     Reply Route(const httplib::Request& request) {
@@ -81,7 +83,9 @@ struct Server::State {
         const Router* router = nullptr;
         std::string rest;
         for (auto [prefix, target] : {std::pair<std::string_view, Router*>{"/account/", &account},
-                                      std::pair<std::string_view, Router*>{"/feedback/", &feedback}}) {
+                                      std::pair<std::string_view, Router*>{"/feedback/", &feedback},
+                                      std::pair<std::string_view, Router*>{"/platform/", &platform},
+                                      std::pair<std::string_view, Router*>{"/mint/", &mint}}) {
             if (sent.rfind(prefix, 0) == 0) {
                 router = target;
                 rest = sent.substr(prefix.size());
@@ -114,6 +118,8 @@ struct Server::State {
     FileHost files;
     Router account;
     Router feedback;
+    Router platform;
+    Router mint;
     std::mutex mutex;
     httplib::Server http;
 };

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -89,6 +91,26 @@ Answer Client::Post(const std::string& path, const std::string& body, const std:
 
 Answer Client::Patch(const std::string& path, const std::string& body, const std::string& token) {
     return Keep(_http.Patch(path, Headers(token), body, "application/json"));
+}
+
+Answer Client::PostForm(const std::string& path,
+                        const std::vector<std::pair<std::string, std::string>>& fields,
+                        const std::string& token) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body += name + '=';
+        for (unsigned char c : value) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+                body += static_cast<char>(c);
+            } else {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+                body += escaped;
+            }
+        }
+    }
+    return Keep(_http.Post(path, Headers(token), body, "application/x-www-form-urlencoded"));
 }
 
 Account SignUp(Client& client, const std::string& name, const std::string& password) {

@@ -57,6 +57,9 @@ public:
         return Post(path, body.dump(), token);
     }
     Answer Patch(const std::string& path, const std::string& body, const std::string& token = "");
+    /// A POST of form fields, each value percent-encoded.
+    Answer PostForm(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
+                    const std::string& token = "");
 
     const std::vector<std::string>& replies() const { return _replies; }
 
