@@ -17,6 +17,15 @@
 #include "foundation/saving/SaveManager.h"
 #include "support/LoopbackServer.h"
 
+// A 2x2 picture: a red row over a green one.
+inline const std::string Picture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x06"
+    "\x00"
+    "\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x11\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x84\x41\x08\x0c"
+    "\x01"
+    "\x45\xcc\x07\xf9\xca\x27\x19\xcf\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    74);
+
 /// A world with a local save store, a scripted server for every NFT service, and the log lines.
 struct NftTest : ::testing::Test {
     static constexpr int MaxFrames = 3000;  // a bound on waiting, far above any real exchange

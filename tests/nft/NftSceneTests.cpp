@@ -1,11 +1,15 @@
 // The NFT scene object and its behaviours in a small 3D scene built from the game's own templates.
 #include <gtest/gtest.h>
 
+#include "NftFixture.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "account/AccountTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/data/Yaml.h"
@@ -375,4 +379,69 @@ TEST_F(NftSceneTest, MoveHereSendsTheAgentToWalkableGroundWithinReach) {
     EXPECT_TRUE(agent.HasPath());
     EXPECT_NEAR(agent.Destination().x, 3, 0.3f);
     EXPECT_NEAR(agent.Destination().y, 0, 0.3f);
+}
+
+TEST_F(NftSceneTest, AudioGetsALoopingSpatialSourceAndANonInteractableObjectDropsItsInteraction) {
+    NFTObject& nft = Make("nft/model_nft");
+    auto mixer = std::make_shared<Engine::AudioMixerGroup>("NFT", nullptr);
+    SetField(nft, "_audioMixer", mixer);
+    auto& interact = Engine::World::Get().CreateObject("interact").AddComponent<Engine::BoxCollider>();
+    Engine::Ref<Engine::BoxCollider> interaction(interact);
+    SetField(nft, "_interactObject", Engine::Ref<Engine::Component>(interact));
+    nft.SetNotInteractable(true);
+    nft.Initialize(Template(NFTType::Audio), camera, 1, false, {});
+
+    auto* source = nft.GetComponent<Engine::AudioSource>();
+    ASSERT_NE(source, nullptr) << "on the object itself";
+    EXPECT_TRUE(source->Loop());
+    EXPECT_EQ(source->SpatialBlend(), 1);
+    EXPECT_EQ(source->MinDistance(), 3);
+    EXPECT_EQ(source->MaxDistance(), 8);
+    EXPECT_EQ(source->Rolloff(), Engine::AudioRolloff::Linear);
+    EXPECT_EQ(source->OutputAudioMixerGroup(), mixer);
+    EXPECT_TRUE(nft.GetComponent<Engine::BoxCollider>()->IsTrigger()) << "the box is fitted for sound too";
+
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Destroy da componant"), 1);
+    Frames(1);
+    EXPECT_EQ(interaction.Get(), nullptr);
+}
+
+/// The scene object against a gateway on loopback.
+struct NftSceneDownloadTest : NftTest {
+    void SetUp() override {
+        Engine::RegisterEngineTypes();
+        RegisterFoundationTypes();
+        RegisterAccountTypes();
+        RegisterNftTypes();
+        NftTest::SetUp();
+        Engine::Settings::Set("ipfs_gateway_url", {At("gateway/")});
+        Script([](const ReceivedRequest& request) {
+            if (request.path == "/gateway/ipfs/QmRelic" || request.path == "/gateway/ipfs/QmOther")
+                return Reply{200, Picture};
+            return Reply{404, "not pinned"};
+        });
+    }
+};
+
+TEST_F(NftSceneDownloadTest, PictureArrivesOnTheImageObjectAndALaterHashReplacesIt) {
+    Engine::Object& object = Engine::Content::Instantiate("nft/image_nft", nullptr, glm::vec3(0));
+    NFTObject& nft = *object.GetComponent<NFTObject>();
+    nft.Initialize(Template(NFTType::Image), nullptr, 1.6f, false, {});
+    ASSERT_NE(nft.Media(), nullptr);
+    auto* image = nft.Media()->GetComponent<Engine::Image>();
+    ASSERT_TRUE(RunUntil([&] { return image->GetSprite() != nullptr; }));
+    auto first = image->GetSprite();
+    EXPECT_EQ(first->pivot, glm::vec2(0.5f));
+    EXPECT_FALSE(Logged("Got texture")) << "only the hash operation says so";
+
+    Await(nft.GetImageFromIPFS("QmMissing"));
+    EXPECT_EQ(image->GetSprite(), first) << "a failed download changes nothing";
+    EXPECT_FALSE(Logged("Got texture"));
+    Await(nft.GetImageFromIPFS("QmOther"));
+    EXPECT_NE(image->GetSprite(), first);
+    EXPECT_EQ(CountLogged("Got texture"), 1);
+    std::vector<std::string> paths;
+    for (const auto& request : Seen()) paths.push_back(request.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/gateway/ipfs/QmRelic", "/gateway/ipfs/QmMissing",
+                                               "/gateway/ipfs/QmOther"}));
 }

@@ -1,11 +1,5 @@
 #include "ServicesProcess.h"
 
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -14,58 +8,6 @@
 #include <stdexcept>
 
 namespace ServicesTest {
-
-ServicesProcess::ServicesProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe");
-    std::vector<std::string> args = {SERVICES_PROGRAM, "--port",         "0",         "--print-port",
-                                     "--data",         dataDir.string(), "--content", SERVICES_CONTENT};
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    _pid = fork();
-    if (_pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a test program that crashed
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    std::string line;
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    _port = std::atoi(line.c_str());
-    if (_port <= 0) {
-        Stop();
-        throw std::runtime_error("the services program did not report a port");
-    }
-}
-
-ServicesProcess::~ServicesProcess() { Stop(); }
-
-bool ServicesProcess::Stop() {
-    if (_pid <= 0) return false;
-    kill(_pid, SIGTERM);
-    int status = 0;
-    waitpid(_pid, &status, 0);
-    _pid = -1;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "services-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    _path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 Client::Client(int port) : _http("127.0.0.1", port) { _http.set_read_timeout(30, 0); }
 

@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "../support/ServicesProgram.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,34 +12,6 @@
 namespace ServicesTest {
 
 using Json = nlohmann::ordered_json;
-
-/// One run of the services program on a free loopback port, stopped when this goes away.
-class ServicesProcess {
-public:
-    explicit ServicesProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {});
-    ~ServicesProcess();
-    ServicesProcess(const ServicesProcess&) = delete;
-    ServicesProcess& operator=(const ServicesProcess&) = delete;
-
-    int port() const { return _port; }
-    /// Stops the program and waits for it; true when it ended cleanly.
-    bool Stop();
-
-private:
-    int _pid = -1;
-    int _port = 0;
-};
-
-/// A fresh, private data directory that is removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 struct Answer {
     int status = 0;

@@ -1,10 +1,13 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/net/WebRequest.h"
 #include "engine/tasks/Task.h"
+#include "nft/chains/wax/WaxRecords.h"
 #include "nft/data/NFTTemplateInfo.h"
+#include "nft/data/NftTemplateObject.h"
 
 /// The requests that the Ethereum, Tezos and Polygon clients share.
 namespace NFT::Aggregator {
@@ -27,3 +30,38 @@ Engine::Task<float> ExplorerBalance(std::string address);
 std::string& CachedWallet(std::string& cache, const std::string& fromRecord);
 
 }  // namespace NFT::Aggregator
+
+namespace NFT {
+
+/// The Ethereum, Tezos and Polygon clients: alike but for their texts, the wallet that each
+/// caches and their balances. `Client` gives `FailureText` (what its failure lines begin with) and
+/// `RecordWallet()` (its wallet in the signed-in user's record, "" without one). Each client keeps
+/// a cache of its own.
+template <class Client>
+class AggregatorClient {
+public:
+    using Templates = std::optional<std::vector<NftTemplateObject>>;
+
+    /// The cached wallet; filled once from the user record, then kept.
+    static std::string Account() { return Aggregator::CachedWallet(account, Client::RecordWallet()); }
+    /// Sends the selector request and sets its reply aside: listings are not offered yet.
+    static Engine::Task<Templates> FetchAssets(NFTTemplateInfo info) {
+        co_await Aggregator::SelectorRequest(Client::FailureText, Account(), std::move(info));
+        co_return std::nullopt;
+    }
+    static Engine::Task<Templates> FetchAllAssets(std::string = "", std::string = "") {
+        co_return std::nullopt;
+    }
+    static Engine::Task<Templates> FetchAllAssetsInWallet(std::string) { co_return std::nullopt; }
+    static Engine::Task<std::optional<NftTemplateObject>> GetTemplate(int32_t) { co_return std::nullopt; }
+    static Templates GetList(const response&) { return std::nullopt; }
+    /// The aggregator GET; page and limit play no part.
+    static Engine::Task<std::optional<Engine::WebResponse>> GetRequest(std::string url, int = 1, int = 250) {
+        return Aggregator::Get(Client::FailureText, std::move(url));
+    }
+
+private:
+    static inline std::string account;
+};
+
+}  // namespace NFT
