@@ -19,10 +19,12 @@
 #include "foundation/debugtool/Log.h"
 #include "foundation/effects/EffectData.h"
 #include "foundation/effects/EffectsManager.h"
+#include "game/audience/Invader.h"
 #include "game/avatar/AvatarCompanions.h"
 #include "game/avatar/RunInterfaces.h"
 #include "game/avatar/Stats.h"
 #include "game/avatar/TopDownMovement.h"
+#include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/session/InputHandler.h"
 #include "game/skills/Experience.h"
@@ -206,8 +208,7 @@ void Player::OnDisable() {
 void Player::Start() {
     RunServices* run = RunServices::Current();
     const auto* food = run ? run->RunConsumedFood() : nullptr;
-    if (!food) return;
-    for (const auto& slot : *food) AddFoodSkills(slot.Item() ? slot.Item()->Effect : nullptr);
+    for (const auto& skill : Halvo::Inventory::Inventory::FoodEffects(food)) AddFoodSkills(skill);
 }
 
 void Player::AddFoodSkills(const std::shared_ptr<SkillData>& skill) {
@@ -499,7 +500,11 @@ void Player::Damage(int damage, RunActor* enemy) {
         Rumble(HitRumbleSeconds, HitRumbleIntensity);
         Shake(HitShakeSeconds, HitShakeIntensity);
         if (Engine::Animator* anim = _anim.Get()) anim->SetTrigger("Damage");
-        if (RunActor* actor = toucher.Get()) Damagers.push_back(actor->DamagerName());
+        if (RunActor* actor = toucher.Get()) {
+            // A chatter's invader is remembered by the chatter's name, not by its kind.
+            const Invader* invader = actor->GetComponent<Invader>();
+            Damagers.push_back(invader ? invader->UserName : actor->DamagerName());
+        }
         if (HP <= 0) Die();
     }
     if (RunActor* actor = toucher.Get(); actor && !actor->IsBoss()) actor->InstaKill();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/data/Schema.h"
+#include "game/weapons/BulletData.h"
 
 namespace Morvanthel {
 
@@ -36,6 +37,7 @@ struct GunData {
     float _baseKnockback = 0;
     int _baseProjectileNumber = 1;  ///< Gun mouths.
     float _baseProjectileSize = 0.2f;
+    BulletData _bulletData;  ///< Kept for designers; a run builds its shots from the stat block.
 };
 
 /// A titled value with its description; kept as the value type of the stat block's unused list.

@@ -182,7 +182,8 @@ void GunData::Describe(Engine::Schema<GunData>& type) {
         .Field("_baseSpread", &G::_baseSpread)
         .Field("_baseKnockback", &G::_baseKnockback)
         .Field("_baseProjectileNumber", &G::_baseProjectileNumber)
-        .Field("_baseProjectileSize", &G::_baseProjectileSize);
+        .Field("_baseProjectileSize", &G::_baseProjectileSize)
+        .Field("_bulletData", &G::_bulletData);
 }
 
 std::string StatName(StatNames stat) {

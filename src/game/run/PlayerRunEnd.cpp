@@ -79,7 +79,10 @@ void Player::Win() {
 }
 
 void Player::FinishLevelUp() {
-    if (Engine::Object* beam = _levelUpBeam.Get()) beam->SetActive(false);
+    // The beam stays up while another level-up waits its turn.
+    Morvanthel::SkillManager* skills = _skillManager.Get();
+    if (Engine::Object* beam = _levelUpBeam.Get(); beam && !(skills && skills->LevelUpWaiting()))
+        beam->SetActive(false);
     // Takes the highlighted card; a second call during the closing animation is ignored.
     if (AvatarHud* hud = _gui.Get()) hud->ShowLevelUp(false);
 }

@@ -116,6 +116,11 @@ void SkillManager::CloseScreen() {
     _screensClosed.Raise();
 }
 
+bool SkillManager::LevelUpWaiting() const {
+    return std::any_of(_queue.begin() + (_showing ? 1 : 0), _queue.end(),
+                       [](const SkillScreen& screen) { return screen.kind == SkillScreen::Kind::LevelUp; });
+}
+
 void SkillManager::DropScreens() {
     _queue.clear();
     _showing = false;

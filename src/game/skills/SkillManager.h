@@ -61,6 +61,8 @@ public:
     const SkillScreen* CurrentScreen() const { return _showing ? &_queue.front() : nullptr; }
     /// Screens waiting behind the current one or behind a pause.
     size_t WaitingScreens() const { return _queue.size() - (_showing ? 1 : 0); }
+    /// Whether a level-up screen waits behind the current one or behind a pause.
+    bool LevelUpWaiting() const;
 
     /// Raised when a screen comes up (the pause is set and, for a level-up, the cards drawn).
     Engine::Event<const SkillScreen&>& ScreenShown() { return _screenShown; }

@@ -1,7 +1,10 @@
 #include "game/spawning/EnemySpawner.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/data/Random.h"
+#include "engine/host/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Time.h"
 #include "game/actors/ActorRun.h"
@@ -24,8 +27,24 @@ void EnemySpawner::Describe(Engine::Schema<EnemySpawner>& type) {
         .Field("_spawnerData", &EnemySpawner::_spawnerData);
 }
 
+bool EnemySpawner::ScheduleIsWhole() const {
+    if (!_spawnerData || _spawnerData->_waves.empty()) return false;
+    const auto& waves = _spawnerData->_waves;
+    bool everyWave =
+        std::all_of(waves.begin(), waves.end(), [](const WaveOrder& entry) { return entry._wave; });
+    return everyWave && !waves.back()._hasNextWave;
+}
+
 void EnemySpawner::Start() {
     Initialize(_actor);
+    if (!ScheduleIsWhole()) {
+        // Followed anyway, it would read past its last entry; the nest stands idle instead.
+        Engine::Log::Error("The spawner " + GetObject().Name() +
+                               " has a schedule without waves or without an end; it releases nothing",
+                           this);
+        SetEnabled(false);
+        return;
+    }
     _startTimer = Wave()._startTimer;
     _waveTimerMax = Wave()._spawnTimerMax;
 }

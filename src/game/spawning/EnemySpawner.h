@@ -27,6 +27,9 @@ protected:
 
 private:
     const WaveData& Wave() const { return *_spawnerData->_waves[_currentWave]._wave; }
+    /// Whether the schedule can be followed to its end: entries, each with a wave, the last one
+    /// promising no other.
+    bool ScheduleIsWhole() const;
     void HandleWaveTimer(float dt);
     void SpawnEnemy();
     void Restore();

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/audience/Invader.h"
 #include "game/avatar/AvatarCompanions.h"
 #include "game/avatar/TopDownMovement.h"
 #include "game/skills/XpOrb.h"
@@ -141,15 +142,17 @@ TEST_F(PlayerTest, ContactsHurtRemoveOrSpareByWhatTouches) {
     struct Case {
         const char* name;
         bool boss, shield, rolling;
+        const char* invader;
         int hp;
         bool removed;
-        size_t damagers;
+        const char* damager;
     };
     const Case cases[] = {
-        {"an enemy", false, false, false, 2, true, 1},
-        {"an enemy against the shield", false, true, false, 3, true, 0},
-        {"a boss", true, false, false, 2, false, 1},
-        {"an enemy while rolling", false, false, true, 3, false, 0},
+        {"an enemy", false, false, false, nullptr, 2, true, "Slime"},
+        {"an enemy against the shield", false, true, false, nullptr, 3, true, nullptr},
+        {"a boss", true, false, false, nullptr, 2, false, "Slime"},
+        {"an enemy while rolling", false, false, true, nullptr, 3, false, nullptr},
+        {"a chatter's invader", false, false, false, "<b>chatter</b>", 2, true, "<b>chatter</b>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,13 +162,14 @@ TEST_F(PlayerTest, ContactsHurtRemoveOrSpareByWhatTouches) {
         Engine::Object& enemy = Engine::Content::Instantiate("enemy", nullptr, glm::vec3(10, 0, 0));
         auto* actor = enemy.GetComponent<TestEnemy>();
         actor->boss = c.boss;
+        if (c.invader) enemy.AddComponent<Invader>().SetInvader(c.invader);
         if (c.shield) player->SetShield(true);
         if (c.rolling) player->DoRoll();
         player->OnTriggerEnter2D(*enemy.GetComponent<Engine::Collider2D>());
         EXPECT_EQ(player->HP, c.hp);
         EXPECT_EQ(actor->removed, c.removed ? 1 : 0);
-        EXPECT_EQ(player->Damagers.size(), c.damagers);
-        if (c.damagers) EXPECT_EQ(player->Damagers[0], "Slime");
+        EXPECT_EQ(player->Damagers,
+                  c.damager ? std::vector<std::string>{c.damager} : std::vector<std::string>{});
         EXPECT_FALSE(player->ShieldUp());
         if (c.rolling)
             EXPECT_LT(player->HitTimer(), 0) << "a rolling avatar is not hit at all";
@@ -365,7 +369,8 @@ TEST_F(PlayerTest, FoodFromTheHubIsAppliedWhenTheRunStarts) {
     Engine::World::Get().Destroy(player->GetObject());
     Frames(1);
     run->food = {Halvo::Inventory::InventorySlot(item, 1),
-                 Halvo::Inventory::InventorySlot(std::make_shared<Halvo::Inventory::InventoryItem>(), 1)};
+                 Halvo::Inventory::InventorySlot(std::make_shared<Halvo::Inventory::InventoryItem>(), 1),
+                 Halvo::Inventory::InventorySlot(nullptr, 2)};
     MakeAvatar();
     EXPECT_EQ(AvatarStats().Stamina(), 1) << "not before the first step";
     Frames(1);

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "foundation/LogCapture.h"
 #include "game/actors/ActorFixture.h"
 #include "game/actors/Enemy.h"
 #include "game/spawning/EnemySpawner.h"
@@ -108,6 +111,33 @@ TEST_F(SpawnerTest, PausedSpawnersReleaseNothingAndTheirClocksStand) {
     Core::PauseManager::SetPause(false);
     Frames(120);
     EXPECT_GT(Count("Enemy"), enemies);
+}
+
+// A schedule that promises one more entry than it has, or an entry without a wave, would be read
+// past its end; such a nest says so and stands idle.
+TEST_F(SpawnerTest, ABrokenScheduleLeavesTheNestIdleWithAnError) {
+    auto schedule = Engine::Assets::Load<SpawnerData>("data/schedule");
+    for (const char* fault : {"no end", "no wave"}) {
+        SCOPED_TRACE(fault);
+        WaveOrder& last = schedule->_waves.back();
+        if (std::string(fault) == "no end")
+            last._hasNextWave = true;
+        else
+            last = WaveOrder{};
+        LogCapture log;
+        auto& nest = *Make("nest", {0, 20}).GetComponent<EnemySpawner>();
+        int enemies = Count("Enemy");
+        Frames(600);
+        EXPECT_EQ(Count("Enemy"), enemies);
+        EXPECT_EQ(nest.CurrentWave(), 0);
+        EXPECT_TRUE(std::any_of(log.entries.begin(), log.entries.end(), [](const Engine::LogEntry& entry) {
+            return entry.level == Engine::LogLevel::Error &&
+                   entry.message.find("Nest has a schedule without waves or without an end") !=
+                       std::string::npos;
+        }));
+        Engine::Destroy(nest.GetObject());
+        Frames(1);
+    }
 }
 
 TEST_F(SpawnerTest, SpawnPointsPlaceInitialisedEnemiesWithinTwoUnits) {

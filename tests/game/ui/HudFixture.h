@@ -74,7 +74,9 @@ components:
 children:
   - name: Avatar
     components:
-      Player: {_gui: "Run HUD:GUI", _skillManager: ".:SkillManager"}
+      Player: {_gui: "Run HUD:GUI", _skillManager: ".:SkillManager", _levelUpBeam: Avatar/Beam}
+    children:
+      - {name: Beam, active: false}
   - name: Run HUD
     template: ui/run/hud
 )";

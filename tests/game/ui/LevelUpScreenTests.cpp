@@ -54,6 +54,23 @@ TEST_F(HudTest, SkillScreensQueueAndHoldThePause) {
     EXPECT_TRUE(Core::PauseManager::Pause);
 }
 
+// The level-up beam stays up while a level-up is owed: two in a row keep it through the first
+// card, and the second card takes it down.
+TEST_F(HudTest, TheBeamLastsUntilTheLastWaitingLevelUpIsTaken) {
+    Engine::Object& beam = Find("Avatar/Beam");
+    player->LevelUp();
+    player->LevelUp();
+    Frames(1);
+    EXPECT_TRUE(beam.ActiveSelf());
+    gui->FinishLevelUp();
+    EXPECT_TRUE(beam.ActiveSelf()) << "the second level-up waits";
+    Seconds(1.1f);
+    ASSERT_TRUE(ScreenUp());
+    EXPECT_TRUE(beam.ActiveSelf());
+    gui->FinishLevelUp();
+    EXPECT_FALSE(beam.ActiveSelf());
+}
+
 // Every input reaches every card: the movement input steps with wrap-around and a repeat delay,
 // a tap highlights and a second tap takes, submitting the confirm button or the home action
 // takes the highlighted one.
