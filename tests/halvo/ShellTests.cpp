@@ -3,12 +3,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ShellFixture.h"
+#include "account/kestrane/VelkariApi.h"
 #include "engine/data/Json.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render3d/MeshRenderer.h"
 #include "halvo/core/Cartridge.h"
 #include "halvo/faceplates/ConsoleController.h"
 #include "halvo/home/AccountWallet.h"
 #include "halvo/home/HomeController.h"
+#include "support/LoopbackServer.h"
 
 using namespace ShellTesting;
 using Engine::Preferences;
@@ -152,6 +155,41 @@ TEST_F(ShellFixture, WhileTheMenuIsOpenTheGameHearsNothingAndStandsStill) {
     EXPECT_EQ(inGame.presses.size(), 1u);
     EXPECT_EQ(menu.presses.size(), 2u);
     EXPECT_EQ(input.Movement(), glm::vec2(0));
+}
+
+TEST_F(ShellFixture, ThePressThatClosesTheMenuDoesNotReachTheGame) {
+    LoopbackServer server([](const ReceivedRequest&) {
+        return Reply{200, R"({"user":{"userName":"tamsin"},"token":"t"})"};
+    });
+    setenv("MORVANTHEL_ACCOUNT_SERVER_URL", server.Url().c_str(), 1);
+    Engine::Settings::Load();
+    Preferences::SetInt(HalvoController::CartridgeKey, 0);
+    HalvoController& shell = Boot();
+    SignInLocally();
+    PastIntro();
+    shell.Api()->StartLogin("tamsin", "lantern", false, {}, {});
+    for (int i = 0; i < 200 && !shell.Api()->IsLoggedIn(); ++i) {
+        Engine::WebRequests::WaitForActivity(5);
+        Frames(1);
+    }
+    ASSERT_TRUE(shell.Api()->IsLoggedIn());
+    Engine::Object* game = shell.Cartridge()->Game();
+    ASSERT_NE(game, nullptr);
+    auto& inGame = Engine::World::Get().CreateObject("Player", game).AddComponent<Listener>();
+    Halvo::InputController& input = *shell.Input();
+    input.OnJump().Add(&inGame, &Listener::Jump);
+    Engine::InputActionContext press{Engine::InputActionPhase::Performed, glm::vec2(1, 0), nullptr};
+
+    shell.OpenHomeMenu(true);
+    Frames(1);
+    // The interface takes the press first and closes the menu; the hub hears it within the frame.
+    shell.CloseHomeMenu();
+    ASSERT_FALSE(shell.HomeMenuOpen());
+    input.Jump(press);
+    EXPECT_TRUE(inGame.presses.empty()) << "the press that closed the menu was the menu's";
+    Frames(2);
+    input.Jump(press);
+    EXPECT_EQ(inGame.presses.size(), 1u) << "the next press is the game's";
 }
 
 TEST_F(ShellFixture, APinchEndsWhenTheFingerLiftsOrTheMenuCloses) {

@@ -12,6 +12,7 @@
 #include "halvo/core/InputController.h"
 #include "halvo/core/Intro.h"
 #include "halvo/faceplates/ConsoleController.h"
+#include "halvo/kit/LevelLoader.h"
 
 namespace Halvo {
 
@@ -19,6 +20,8 @@ void CartridgeController::Describe(Engine::Schema<CartridgeController>& type) {
     type.Field("_introTemplate", &CartridgeController::_introTemplate)
         .Operation("StartGame", &CartridgeController::StartGame);
 }
+
+Halvo::LevelLoader* CartridgeController::LevelLoader() const { return _levelLoader.Get(); }
 
 void CartridgeController::StartIntro() {
     if (_introTemplate.empty()) {
@@ -59,6 +62,7 @@ void CartridgeController::StartGame() {
         }
         Engine::World::Get().Destroy(*game);
         _game = {};
+        _levelLoader = {};
     }
     int index = Engine::Preferences::GetInt(HalvoController::CartridgeKey, -1);
     auto* settings = Saving::SaveManager::SettingsSave();
@@ -73,6 +77,8 @@ void CartridgeController::LoadCartridge(const Cartridge& cartridge) {
     if (cartridge._gameTemplate.empty()) return;
     Engine::Object& game = Engine::Content::Instantiate(cartridge._gameTemplate, &GetObject());
     _game = Engine::Ref<Engine::Object>(&game);
+    Halvo::LevelLoader* loader = game.GetComponent<Halvo::LevelLoader>();
+    _levelLoader = loader ? Engine::Ref<Halvo::LevelLoader>(loader) : Engine::Ref<Halvo::LevelLoader>();
 }
 
 void CartridgeController::NoCartridge() {
@@ -84,6 +90,7 @@ void CartridgeController::NoCartridge() {
 void CartridgeController::UnloadCartridge() {
     if (Engine::Object* game = _game.Get()) Engine::World::Get().Destroy(*game);
     _game = {};
+    _levelLoader = {};
 }
 
 }  // namespace Halvo

@@ -9,6 +9,7 @@ namespace Halvo {
 
 struct Cartridge;
 class Intro;
+class LevelLoader;
 
 /// Plays the intro, then launches the chosen cartridge: the cartridge's game template is made
 /// under this object and lives until the next launch replaces it.
@@ -19,6 +20,8 @@ public:
 
     /// The running cartridge game's object, or null.
     Engine::Object* Game() const { return _game.Get(); }
+    /// The level loader on the running game's root, or null.
+    Halvo::LevelLoader* LevelLoader() const;
 
     void StartIntro();
     void EndIntro();
@@ -32,6 +35,7 @@ private:
     std::string _introTemplate;
     Engine::Ref<Intro> _intro;
     Engine::Ref<Engine::Object> _game;
+    Engine::Ref<Halvo::LevelLoader> _levelLoader;
 };
 
 }  // namespace Halvo

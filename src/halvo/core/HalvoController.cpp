@@ -133,11 +133,16 @@ void HalvoController::OpenHomeMenu(bool started) {
     if (_home) _home->Activate(true);
 }
 
+bool HalvoController::HomeMenuJustClosed() const {
+    return _menuClosedFrame && Engine::Time::FrameCount() <= *_menuClosedFrame + 1;
+}
+
 void HalvoController::CloseHomeMenu() {
     bool signedIn = _api && _api->IsLoggedIn();
     if (_filtered.empty() || !CurrentlyLoadedCartridge() || !signedIn || !_cartridge || !_cartridge->Game())
         return;
     _homeMenuOpen = false;
+    _menuClosedFrame = Engine::Time::FrameCount();
     // A pinch in progress belongs to the menu's zoom: it ends with the menu.
     if (_input) _input->ZoomEnd();
     Core::PauseManager::SetPause(false);

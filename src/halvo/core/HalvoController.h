@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
 
     // What a cartridge game asks of the console.
     bool HomeMenuOpen() const override { return _homeMenuOpen; }
+    /// The menu closed during this frame or the one before. The interface sees a press before the
+    /// frame and the input hub within it, so the press that closed the menu is still the menu's.
+    bool HomeMenuJustClosed() const;
     Engine::Event<bool>& JumpInput() override;
     Engine::Event<bool>& RunInput() override;
     glm::vec2 Movement() const override;
@@ -102,6 +106,7 @@ private:
     std::vector<std::shared_ptr<Versioning::VersionData>> _versions;
 
     bool _homeMenuOpen = false;
+    std::optional<uint64_t> _menuClosedFrame;
     Engine::Event<bool> _noInput;  ///< Answers for the hub before it exists.
     bool _initialised = false;
     std::vector<std::shared_ptr<Halvo::Cartridge>> _filtered;

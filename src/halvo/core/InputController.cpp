@@ -9,9 +9,10 @@
 namespace Halvo {
 namespace {
 
+/// The menu's input: while it is open, and for the press that closes it.
 bool MenuOpen() {
     auto* shell = HalvoController::Instance.Get();
-    return shell && shell->HomeMenuOpen();
+    return shell && (shell->HomeMenuOpen() || shell->HomeMenuJustClosed());
 }
 
 template <class T>

@@ -72,7 +72,8 @@ void HalvoActor::Initialize(LevelLoader& loader, std::shared_ptr<HalvoActorData>
     }
     Engine::Animator* anim = _anim.Get();
     _isAnimNotNull = anim != nullptr;
-    if (anim) anim->SetSpeed(_defaultAnimSpeed);
+    // An actor made or placed during the pause keeps its animator stopped until the pause ends.
+    if (anim) anim->SetSpeed(_isPaused ? 0 : _defaultAnimSpeed);
 }
 
 void HalvoActor::OnPause() {

@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "halvo/kit/EnemyChecker.h"
@@ -74,10 +75,15 @@ TEST_F(KitFixture, InitialisingAKeptActorAgainReusesWhatItAdded) {
 TEST_F(KitFixture, AnActorMadeWhileThePauseIsSetStandsStillToo) {
     Core::PauseManager::SetPause(true);
     auto& actor = Actor();
+    auto& anim = actor.GetObject().AddComponent<Engine::Animator>();
+    SetField(actor, "_anim", Engine::Ref<Engine::Animator>(anim));
     actor.GetObject().AddComponent<Engine::Rigidbody2D>();
     EXPECT_TRUE(actor.IsPaused()) << "it missed the pause event but follows the flag";
+    actor.Initialize(*loader, Data(1));
+    EXPECT_EQ(anim.Speed(), 0) << "initialised during the pause, its animator stays stopped";
     Core::PauseManager::SetPause(false);
     EXPECT_FALSE(actor.IsPaused());
+    EXPECT_EQ(anim.Speed(), 1);
 }
 
 TEST_F(KitFixture, AStompPassesOverTheDeadTheInvincibleAndItself) {

@@ -61,7 +61,11 @@ TEST_F(HandheldFixture, ACartridgeOnTheHandheldStartsFromTheConsolesButtonsAndSt
     ASSERT_NE(shell, nullptr);
     ASSERT_TRUE(BenchFixture::Until([&] { return shell->Cartridge()->Game() != nullptr; }, 600))
         << "after the intro the chosen cartridge runs";
-    Halvo::LevelLoader& loader = *shell->Cartridge()->Game()->GetComponent<Halvo::LevelLoader>();
+    ASSERT_NE(shell->Cartridge()->LevelLoader(), nullptr);
+    EXPECT_EQ(shell->Cartridge()->LevelLoader(),
+              shell->Cartridge()->Game()->GetComponent<Halvo::LevelLoader>())
+        << "the controller keeps the loader on the game's root";
+    Halvo::LevelLoader& loader = *shell->Cartridge()->LevelLoader();
     BenchFixture::Frames(10);
     BenchFixture::Picture("handheld-menu");
     BenchFixture::Press("Space");
