@@ -38,11 +38,6 @@ Statement& Statement::Bind(int index, double number) {
     return *this;
 }
 
-Statement& Statement::BindNull(int index) {
-    if (sqlite3_bind_null(_statement, index) != SQLITE_OK) Fail(_db, "bind");
-    return *this;
-}
-
 bool Statement::Step() {
     int result = sqlite3_step(_statement);
     if (result == SQLITE_ROW) return true;

@@ -23,7 +23,6 @@ public:
     Statement& Bind(int index, std::string_view text);
     Statement& Bind(int index, std::int64_t number);
     Statement& Bind(int index, double number);
-    Statement& BindNull(int index);
 
     /// Advances to the next row; false when there is none.
     bool Step();

@@ -154,11 +154,6 @@ float Animator::Get(std::string_view name) const {
     return index >= 0 && index < static_cast<int>(_values.size()) ? _values[index] : 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    const AnimatorController* machine = Machine();
-    return machine && machine->ParameterIndex(name) >= 0;
-}
-
 void Animator::Play(std::string_view state, float normalizedTime) {
     const AnimatorController* machine = Machine();
     int index = machine ? machine->StateIndex(state) : -1;
@@ -174,11 +169,6 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 std::string_view Animator::CurrentStateName() const {
     const AnimatorController* machine = Machine();
     return machine && _state >= 0 ? std::string_view(machine->States()[_state].name) : std::string_view();
-}
-
-float Animator::NormalizedTime() const {
-    const AnimationClip* clip = CurrentClip();
-    return clip && clip->Length() > 0 ? static_cast<float>(_time / clip->Length()) : 0;
 }
 
 const AnimationClip* Animator::CurrentClip() const {

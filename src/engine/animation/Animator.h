@@ -51,14 +51,11 @@ public:
     bool GetBool(std::string_view name) const { return Get(name) != 0; }
     int GetInteger(std::string_view name) const { return static_cast<int>(Get(name)); }
     float GetFloat(std::string_view name) const { return Get(name); }
-    bool HasParameter(std::string_view name) const;
 
     /// Jumps to a state at a fraction of its clip.
     void Play(std::string_view state, float normalizedTime = 0);
     std::string_view CurrentStateName() const;
     bool IsInState(std::string_view state) const { return CurrentStateName() == state; }
-    /// Plays of the current state so far (1.5 is half way through the second).
-    float NormalizedTime() const;
     const AnimationClip* CurrentClip() const;
     const Sprite* CurrentSprite() const { return _sprite.get(); }
 

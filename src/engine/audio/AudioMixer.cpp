@@ -6,12 +6,7 @@
 
 namespace Engine {
 
-namespace {
-constexpr float SilenceDb = -80.f;
-}
-
 float DecibelsToGain(float decibels) { return std::pow(10.f, decibels / 20.f); }
-float GainToDecibels(float gain) { return gain > 0 ? 20.f * std::log10(gain) : SilenceDb; }
 
 std::string AudioMixerGroup::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 

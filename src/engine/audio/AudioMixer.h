@@ -61,8 +61,7 @@ private:
     mutable bool _isBuilt = false;
 };
 
-/// Decibels to a linear gain, and back (a gain of 0 or below gives -80 dB).
+/// Decibels to a linear gain.
 float DecibelsToGain(float decibels);
-float GainToDecibels(float gain);
 
 }  // namespace Engine

@@ -202,10 +202,6 @@ glm::vec2 App::WindowToScreen(glm::vec2 window) const {
     return {window.x * scale.x, drawable.y - window.y * scale.y};
 }
 
-void App::SetTitle(const std::string& title) {
-    if (_window) SDL_SetWindowTitle(AsWindow(_window), title.c_str());
-}
-
 void App::OpenUrl(const std::string& url) {
     Log::Info(fmt::format("Opening {}", url));
     if (SDL_WasInit(SDL_INIT_VIDEO) && RealDisplay()) SDL_OpenURL(url.c_str());

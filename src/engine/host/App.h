@@ -54,7 +54,6 @@ public:
     /// A point in window coordinates (origin top-left, as events report it) in screen pixels
     /// (origin bottom-left).
     glm::vec2 WindowToScreen(glm::vec2 window) const;
-    void SetTitle(const std::string& title);
 
     /// Opens a link in the system browser; without a real display it is only logged.
     static void OpenUrl(const std::string& url);

@@ -145,11 +145,6 @@ int Settings::GetInt(std::string_view key, int fallback) {
                                                                                          : fallback;
 }
 
-double Settings::GetNumber(std::string_view key, double fallback) {
-    auto number = ParseNumber(Get(key));
-    return number ? *number : fallback;
-}
-
 bool Settings::GetBool(std::string_view key, bool fallback) {
     std::string text = Get(key);
     if (text == "true" || text == "1") return true;

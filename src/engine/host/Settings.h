@@ -37,7 +37,6 @@ public:
     static std::string Get(std::string_view key);
     static std::vector<std::string> GetList(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
-    static double GetNumber(std::string_view key, double fallback = 0);
     static bool GetBool(std::string_view key, bool fallback = false);
     static Secret GetSecret(std::string_view key);
     static bool Has(std::string_view key);

@@ -61,15 +61,6 @@ void MouseButton(glm::vec2 pixels, int button, bool down) {
     SDL_PushEvent(&event);
 }
 
-void MouseWheel(float dy) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.windowID = WindowId();
-    event.wheel.y = static_cast<Sint32>(dy);
-    event.wheel.preciseY = dy;
-    SDL_PushEvent(&event);
-}
-
 static void PushFinger(Uint32 type, int finger, glm::vec2 pixels) {
     glm::vec2 size = WindowSize();
     int slot = finger & 15;

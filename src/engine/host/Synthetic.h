@@ -12,7 +12,6 @@ bool Key(std::string_view name, bool down);
 /// Mouse position and buttons in window pixels (origin top-left); button 1 is the left one.
 void MouseMove(glm::vec2 pixels);
 void MouseButton(glm::vec2 pixels, int button, bool down);
-void MouseWheel(float dy);
 /// A finger of the scripted touch screen, in window pixels.
 void Finger(int finger, glm::vec2 pixels, bool down);
 void FingerMove(int finger, glm::vec2 pixels);

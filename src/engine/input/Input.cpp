@@ -257,12 +257,6 @@ glm::vec2 Input::MousePosition() { return InputState::Get().mousePosition; }
 bool Input::IsMouseButtonDown(MouseButton button) {
     return InputState::Get().mouseButtons[size_t(button)].down;
 }
-bool Input::IsKeyDown(std::string_view name) {
-    SDL_Scancode code = SDL_GetScancodeFromName(std::string(name).c_str());
-    auto& keys = InputState::Get().keys;
-    auto it = keys.find(code);
-    return it != keys.end() && it->second.down;
-}
 const std::vector<TouchPoint>& Input::Touches() { return InputState::Get().touches; }
 Event<>& Input::ControlsPhase() { return InputState::Get().controlsPhase; }
 

@@ -57,8 +57,6 @@ public:
 
     static glm::vec2 MousePosition();
     static bool IsMouseButtonDown(MouseButton button);
-    /// A key by its name as bindings write it (e.g. "W", "Space", "Left Shift").
-    static bool IsKeyDown(std::string_view name);
     static const std::vector<TouchPoint>& Touches();
 
     /// Raised first in the input phase: on-screen controls read the fingers here.

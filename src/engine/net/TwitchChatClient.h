@@ -73,9 +73,8 @@ public:
     /// space or control character, or a plain connection to another machine.
     bool ConnectChat(std::string_view login, const Secret& token);
     /// The service's topic connection. The game subscribes to no topic and the service has
-    /// retired it, so this and `SubscribeTopic` do nothing.
+    /// retired it, so this does nothing.
     void OpenPubSub() {}
-    void SubscribeTopic(std::string_view) {}
     void Disconnect();
     /// Reads what came since the last frame and raises `CommandReceived` for each command.
     void Poll();

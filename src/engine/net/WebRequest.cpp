@@ -170,7 +170,6 @@ WebRequest& WebRequest::SetMaxReplyBytes(size_t bytes) {
 
 const std::string& WebRequest::Method() const { return _exchange->method; }
 const std::string& WebRequest::Url() const { return _exchange->url; }
-bool WebRequest::IsStarted() const { return _exchange->started; }
 bool WebRequest::IsDone() const { return _exchange->done; }
 const WebResponse& WebRequest::Response() const { return _exchange->response; }
 

@@ -56,7 +56,6 @@ public:
 
     /// Starts the exchange (once). A refused URL finishes it at once.
     void Start();
-    bool IsStarted() const;
     bool IsDone() const;
     /// The reply so far; complete once IsDone.
     const WebResponse& Response() const;

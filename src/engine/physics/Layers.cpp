@@ -73,11 +73,6 @@ int Layers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string_view Layers::LayerToName(int layer) {
-    auto& s = Loaded();
-    return layer >= 0 && layer < s.count ? std::string_view(s.names[layer]) : std::string_view();
-}
-
 int Layers::Count() { return Loaded().count; }
 
 bool Layers::Collide(int a, int b) {

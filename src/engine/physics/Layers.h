@@ -30,8 +30,6 @@ public:
 
     /// The layer's number, or -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
-    /// The layer's name, or "" when it has none.
-    static std::string_view LayerToName(int layer);
     static int Count();
 
     /// Whether colliders on these two layers touch (the matrix is symmetric).

@@ -190,11 +190,6 @@ Collider2D* Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size, float angle,
     return out.empty() ? nullptr : out[0];
 }
 
-void Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, LayerMask mask,
-                              std::vector<Collider2D*>& out) {
-    Overlap(Box(center, size, angle), mask, true, out);
-}
-
 void Physics2D::BoxCastAll(glm::vec2 center, glm::vec2 size, float angle, glm::vec2 direction, float distance,
                            LayerMask mask, std::vector<RaycastHit2D>& out) {
     out.clear();

@@ -45,8 +45,6 @@ public:
     /// A box of `size` turned by `angle` degrees.
     static Collider2D* OverlapBox(glm::vec2 center, glm::vec2 size, float angle,
                                   LayerMask mask = LayerMask::All());
-    static void OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, LayerMask mask,
-                              std::vector<Collider2D*>& out);
     /// Sweeps a box along a direction; every collider it meets, nearest first, those it
     /// starts in at distance 0.
     static void BoxCastAll(glm::vec2 center, glm::vec2 size, float angle, glm::vec2 direction, float distance,

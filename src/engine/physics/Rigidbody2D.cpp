@@ -217,24 +217,6 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
         _body->ApplyForceToCenter(PhysicsWorld2D::ToB2(force), true);
 }
 
-void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 point, ForceMode2D mode) {
-    if (!_body) return;
-    _sleepHeld = false;
-    if (mode == ForceMode2D::Impulse)
-        _body->ApplyLinearImpulse(PhysicsWorld2D::ToB2(force), PhysicsWorld2D::ToB2(point), true);
-    else
-        _body->ApplyForce(PhysicsWorld2D::ToB2(force), PhysicsWorld2D::ToB2(point), true);
-}
-
-void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!_body) return;
-    _sleepHeld = false;
-    if (mode == ForceMode2D::Impulse)
-        _body->ApplyAngularImpulse(torque, true);
-    else
-        _body->ApplyTorque(torque, true);
-}
-
 void Rigidbody2D::Sleep() {
     _sleepHeld = true;
     _velocity = glm::vec2(0);
@@ -264,13 +246,6 @@ float Rigidbody2D::InterpolatedRotation(float alpha) const {
     if (!_body) return GetObject().RotationZ();
     if (!_interpolate) return _angle;
     return _previousAngle + WrapDegrees(_angle - _previousAngle) * std::clamp(alpha, 0.0f, 1.0f);
-}
-
-std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
-    std::vector<Collider2D*> out;
-    for (Handle handle : _colliders)
-        if (auto* collider = static_cast<Collider2D*>(Entity::Resolve(handle))) out.push_back(collider);
-    return out;
 }
 
 }  // namespace Engine

@@ -69,8 +69,6 @@ public:
     void MovePosition(glm::vec2 position);
     void MoveRotation(float degrees);
     void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(glm::vec2 force, glm::vec2 point, ForceMode2D mode = ForceMode2D::Force);
-    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     /// A body put to sleep stays where it is, with no velocity and whatever the gravity or
     /// the bodies that push it, until WakeUp or a velocity, force or move is given to it.
@@ -84,9 +82,6 @@ public:
     glm::vec2 InterpolatedPosition(float alpha) const;
     float InterpolatedRotation(float alpha) const;
 
-    /// The colliders that move with this body.
-    std::vector<Collider2D*> AttachedColliders() const;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -97,7 +92,6 @@ private:
 
     void CreateBody();
     void DestroyBody();
-    void ApplySettings();
     void UpdateMass();
     /// Its colliders look for their standing pairs again (after a change of type or simulation).
     void MarkColliders();

@@ -15,10 +15,6 @@ Rect Intersect(Rect a, Rect b) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (auto* rect = Rect(); rect && _sprite) rect->SetSize(_sprite->pixels.size / _pixelsPerUnit);
-}
-
 glm::vec2 Image::PreferredSize(float) const {
     return _sprite ? _sprite->pixels.size / _pixelsPerUnit : glm::vec2(-1);
 }

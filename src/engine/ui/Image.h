@@ -20,7 +20,6 @@ public:
     /// Fraction shown from the left for a filled image.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
-    void SetNativeSize();
 
     void Draw(const UiDrawContext& context, Engine::Rect area) override;
     glm::vec2 PreferredSize(float availableWidth) const override;

@@ -17,13 +17,6 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 
 }  // namespace
 
-void Label::SetAutoSize(bool on, float minSize, float maxSize) {
-    _autoSize = on;
-    _minSize = minSize;
-    _maxSize = maxSize;
-    _layoutValid = false;
-}
-
 TextSettings Label::Settings(glm::vec2 box, float pixelsPerUnit) const {
     TextSettings s;
     s.font = _font;

@@ -29,7 +29,6 @@ public:
     void SetAlignment(TextAlign alignment) { _alignment = alignment; }
     bool Wrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
-    void SetAutoSize(bool on, float minSize, float maxSize);
     /// A rim of `width` canvas units around every glyph, so that text reads over any ground.
     void SetOutline(Color color, float width) { _outlineColor = color, _outlineWidth = width; }
 
