@@ -48,15 +48,22 @@ void Vote::Grant() {
     auto offered = SkillManager::DoSkillScramble(_skills, skills ? &skills->LearnedSkills() : nullptr);
     std::string granted;
     // With every skill of the list learned the ballot gives nothing; it only starts anew.
+    // A fallen avatar takes no skill: the ballot only starts anew.
+    if (player && player->IsDead) return ResetPanel(nullptr);
     if (player && !offered.empty()) {
         auto skill = offered[size_t(Engine::Random::Gameplay().Range(0, int(offered.size())))];
-        player->DoSkillUpdate(skill);
         granted = skill->Title;
+        // As a pickup's: the special-skill screen comes up and the skill takes effect with it.
+        player->AddSpecialSkill(skill);
     }
-    if (InvaderPanel* panel = InvaderPanel::OfRun()) {
-        panel->ResetVote(0, _requiredVotes);
-        panel->OnVoteGranted(granted);
-    }
+    ResetPanel(&granted);
+}
+
+void Vote::ResetPanel(const std::string* granted) {
+    InvaderPanel* panel = InvaderPanel::OfRun();
+    if (!panel) return;
+    panel->ResetVote(0, _requiredVotes);
+    if (granted) panel->OnVoteGranted(*granted);
 }
 
 }  // namespace Morvanthel

@@ -40,6 +40,8 @@ protected:
 private:
     /// Grants the completed ballot's skill and starts the next ballot.
     void Grant();
+    /// Empties the panel's vote bar and, given the granted skill's title (empty for none), tells of it.
+    void ResetPanel(const std::string* granted);
 
     std::vector<std::shared_ptr<SkillData>> _skills;
     int _requiredVotes = 10;

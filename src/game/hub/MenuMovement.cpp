@@ -72,6 +72,7 @@ void MenuMovement::Describe(Engine::Schema<MenuMovement>& type) {
         .Field("_inventoryMenu", &MenuMovement::_inventoryMenu)
         .Field("_postprocProbe", &MenuMovement::_postprocProbe)
         .Field("_menuCanvas", &MenuMovement::_menuCanvas)
+        .Field("_controlsHint", &MenuMovement::_controlsHint)
         .Operation("DoAction", &MenuMovement::DoAction)
         .Operation("ClosePoi", &MenuMovement::ClosePoi)
         .Operation("OpenMenu", &MenuMovement::OpenMenu)
@@ -120,6 +121,10 @@ void MenuMovement::Update() {
     if (Engine::Object* prompt = _goBtn.Get()) {
         const bool offered = _currentPoi && !_isInPoi && !_inMenu;
         if (prompt->ActiveSelf() != offered) prompt->SetActive(offered);
+    }
+    if (Engine::Object* hint = _controlsHint.Get()) {
+        const bool walking = !_isInPoi && !_inMenu;
+        if (hint->ActiveSelf() != walking) hint->SetActive(walking);
     }
     if (!_inMenu && !_isInPoi) return Walk();
     const int kind = EnteredKind();

@@ -131,6 +131,8 @@ private:
     Engine::Ref<Halvo::Inventory::InventoryMenu> _inventoryMenu;
     Engine::Ref<Engine::Vignette> _postprocProbe;
     Engine::Ref<Engine::Object> _menuCanvas;  ///< The canvas of the panels.
+    /// The walking controls' line: shown only while walking, since a panel or the grid has its own.
+    Engine::Ref<Engine::Object> _controlsHint;
     bool _inMenu = false;
     bool _isInPoi = false;
     Engine::Ref<HubPointOfInterest> _currentPoi;

@@ -270,6 +270,10 @@ TEST_F(AudienceTest, TenVotersGrantASpecialSkillOnceTheGameIsUnpaused) {
     ASSERT_EQ(skills.LearnedSkills().size(), learned + 1);
     EXPECT_NE(skills.LearnedSkills().back()->SpecialSkill(), SpecialSkills::None);
     EXPECT_TRUE(Noticed("The chat granted " + skills.LearnedSkills().back()->Title + "!"));
+    EXPECT_TRUE(Core::PauseManager::Pause) << "the granted skill's screen holds the game";
+    EXPECT_EQ(Avatar().State(), Player::GameState::GetSkill);
+    Avatar().Pause(true);
+    EXPECT_FALSE(Core::PauseManager::Pause) << "the home action leaves the skill's screen";
     Say("voter0", "vote");
     EXPECT_EQ(vote->Voters(), (std::vector<std::string>{"voter0"})) << "a new ballot";
 }
@@ -284,6 +288,7 @@ TEST_F(AudienceTest, ABallotWithEverySkillLearnedGrantsNothingAndResets) {
         for (int i = 0; i < vote->RequiredVotes(); ++i) Say(fmt::format("b{}v{}", ballot, i), "vote");
         ++ballot;
         Frames(1);
+        if (Core::PauseManager::Pause) Avatar().Pause(true);  // the granted skill's screen
     };
     // Grant every ballot but let the last find nothing left: learn what remains by hand first.
     size_t total = 8;

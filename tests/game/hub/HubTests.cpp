@@ -89,6 +89,10 @@ TEST_F(HubSceneTest, TheSatchelStopsTheWalkerAndKeepsPointsShut) {
     EXPECT_EQ(body->Velocity(), glm::vec2(0));
     EXPECT_FALSE(walker->Find("Figure")->GetComponent<Engine::Animator>()->GetBool("Walking"));
     EXPECT_TRUE(Panel("Satchel")->ActiveSelf());
+    Engine::Object* controls = Find("Hub Canvas/Controls");
+    ASSERT_NE(controls, nullptr);
+    Frames(1);
+    EXPECT_FALSE(controls->ActiveSelf()) << "the walking controls' line would run under the grid";
 
     StandAt("Store");
     hub->DoAction(true);
@@ -96,10 +100,14 @@ TEST_F(HubSceneTest, TheSatchelStopsTheWalkerAndKeepsPointsShut) {
     hub->ClosePoi(true);
     EXPECT_FALSE(hub->InMenu());
     EXPECT_FALSE(Panel("Satchel")->ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(controls->ActiveSelf()) << "walking again";
     hub->DoAction(true);
     EXPECT_TRUE(Panel("Store")->ActiveSelf());
     hub->OpenMenu(true);
     EXPECT_FALSE(hub->InMenu()) << "no satchel inside a point";
+    Frames(1);
+    EXPECT_FALSE(controls->ActiveSelf()) << "inside a point";
 }
 
 TEST_F(HubSceneTest, EachPointOpensItsOwnPanelAndBackClosesIt) {
