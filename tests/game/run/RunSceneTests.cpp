@@ -26,6 +26,8 @@ using namespace Morvanthel;
 constexpr float ArenaApproach = 8;
 constexpr int WalkFrames = 80;
 constexpr int ReleaseFrames = 70;
+/// Frames that the warden is held on the wanderer.
+constexpr int ContactFrames = 30;
 
 // The shipped run scene starts in its fixed order and plays: the run is registered before the
 // avatar, the camera sits on the avatar, the clock runs, only the ground near the avatar is on, and
@@ -87,7 +89,7 @@ TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
 }
 
 // The wanderer of the shipped run walks over the edge of the first arena: the wall rises at
-// once and, a second later, the warden comes out at the arena's centre.
+// once and, a second later, the warden comes out at the arena's centre and holds the arena.
 TEST(RunScene, WalkingIntoAnArenaSealsItAndReleasesTheWarden) {
     Engine::World& world = LoadRun();
     RoundManager* run = RoundManager::Instance();
@@ -117,6 +119,19 @@ TEST(RunScene, WalkingIntoAnArenaSealsItAndReleasesTheWarden) {
     ASSERT_TRUE(gaol->ArenaEnemy().IsAlive());
     glm::vec3 warden = gaol->ArenaEnemy()->GetObject().Position();
     EXPECT_LT(glm::distance(glm::vec2(warden), glm::vec2(centre)), 3.0f);
+
+    // The warden is a boss: it shows its bar, and its touch hurts the wanderer without removing
+    // it, so the arena stays sealed until the warden falls.
+    EXPECT_TRUE(gaol->ArenaEnemy()->IsBoss());
+    int hp = run->Player()->HP;
+    for (int frame = 0; frame < ContactFrames; ++frame) {
+        gaol->ArenaEnemy()->GetObject().SetPosition(avatar.Position());
+        world.Frame();
+    }
+    EXPECT_LT(run->Player()->HP, hp) << "the warden's touch did no harm";
+    EXPECT_TRUE(gaol->ArenaEnemy().IsAlive());
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Active);
+    EXPECT_TRUE(wall.ActiveSelf());
     Engine::World::Shutdown();
 }
 
