@@ -135,4 +135,23 @@ TEST(RunScene, WalkingIntoAnArenaSealsItAndReleasesTheWarden) {
     Engine::World::Shutdown();
 }
 
+// Every arena of the shipped run holds a boss: a warden that a touch or a fence removed would open
+// its arena at once.
+TEST(RunScene, EveryArenaReleasesABoss) {
+    Engine::World& world = LoadRun();
+    int arenas = 0;
+    std::vector<Evergaol*> gaols;
+    world.ForEachObject([&](Engine::Object& object) {
+        if (auto* gaol = object.GetComponent<Evergaol>()) gaols.push_back(gaol);
+    });
+    for (Evergaol* gaol : gaols) {
+        gaol->SpawnEnemy();
+        ASSERT_TRUE(gaol->ArenaEnemy().IsAlive()) << gaol->GetObject().Name();
+        EXPECT_TRUE(gaol->ArenaEnemy()->IsBoss()) << gaol->GetObject().Name();
+        ++arenas;
+    }
+    EXPECT_EQ(arenas, 9);
+    Engine::World::Shutdown();
+}
+
 }  // namespace
