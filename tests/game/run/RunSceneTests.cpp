@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "engine/host/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -132,6 +133,28 @@ TEST(RunScene, WalkingIntoAnArenaSealsItAndReleasesTheWarden) {
     EXPECT_TRUE(gaol->ArenaEnemy().IsAlive());
     EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Active);
     EXPECT_TRUE(wall.ActiveSelf());
+    Engine::World::Shutdown();
+}
+
+// A roll switches the wanderer's contact trigger off: a roll that ends inside the arena seals it
+// as soon as the trigger is back.
+TEST(RunScene, AnArenaSealsForAWandererThatRollsIn) {
+    Engine::World& world = LoadRun();
+    RoundManager* run = RoundManager::Instance();
+    ASSERT_NE(run, nullptr);
+    auto* gaol = world.ActiveScene()->Find("World/Arenas/Arena 1")->GetComponent<Evergaol>();
+    ASSERT_NE(gaol, nullptr);
+    Engine::Object& avatar = run->Player()->GetObject();
+    auto* trigger = avatar.GetComponent<Engine::CircleCollider2D>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->SetEnabled(false);
+    avatar.SetPosition(gaol->GetObject().Position());
+    for (int frame = 0; frame < 5; ++frame) world.Frame();
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Primed) << "sealed by a switched-off trigger";
+    trigger->SetEnabled(true);
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Entrance);
     Engine::World::Shutdown();
 }
 
