@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/data/Assets.h"
 #include "engine/host/App.h"
 #include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
@@ -171,6 +173,8 @@ void Runner::Boot() {
     options.seed = _seed;
     options.fixedClock = true;
     options.program = _program;
+    // The game keeps a device that is open already, so the loopback is opened first.
+    if (_recordSound && !_sound.Open()) throw Failure("the sound library renders no loopback device");
     if (!Morvanthel::Boot(options)) throw Failure("the program did not start");
     _booted = true;
 }
@@ -178,6 +182,7 @@ void Runner::Boot() {
 void Runner::StepFrame() {
     auto start = std::chrono::steady_clock::now();
     Engine::App::Get().Step(false);
+    _sound.Frame();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     _longestFrameMs = std::max(_longestFrameMs, ms);
     if (_chat.Running()) _chat.Drain();
@@ -223,13 +228,16 @@ bool Runner::GoHome(int tries) {
 
 void Runner::Execute(const Step& step) {
     const std::string& c = step.command;
-    if (c == "program" || c == "seed" || c == "screen" || c == "setting") {
+    const bool soundRecord = c == "sound" && !step.args.empty() && step.args[0] == "record";
+    if (c == "program" || c == "seed" || c == "screen" || c == "setting" || soundRecord) {
         if (_booted) throw Failure("must come before the first action (or after 'restart')");
         // setting KEY VALUE: the program starts with that setting (e.g. a service that is down).
         if (c == "setting") {
             setenv(Engine::Settings::EnvironmentName(Arg(step, 0)).c_str(), Arg(step, 1).c_str(), 1);
             Engine::Settings::Load();
         }
+        // sound record: the program mixes into a loopback device, and each frame's sound is kept.
+        if (soundRecord) _recordSound = true;
         if (c == "program") _program = Arg(step, 0);
         if (c == "seed") _seed = static_cast<uint64_t>(Number(step, 0, 1));
         if (c == "screen") {
@@ -370,6 +378,8 @@ void Runner::Execute(const Step& step) {
         }
     } else if (c == "chat") {
         Chat(step);
+    } else if (c == "sound") {
+        Sound(step);
     } else if (c == "bot") {
         // bot SECONDS ["TEXT"]: a simple player dodges, shoots and takes level-up cards for a
         // while, or until the text shows (it leaves that screen to the script).
@@ -398,6 +408,7 @@ void Runner::Execute(const Step& step) {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();
         Engine::App::Get().Step(true);
+        _sound.Frame();
         if (!Engine::Renderer::Get().SaveScreenshot(path)) throw Failure("could not save " + path);
         fmt::print("screenshot {}\n", path);
     } else {
@@ -491,6 +502,45 @@ void Runner::Chat(const Step& step) {
         if (!noticed) throw Failure("the game's chat did not notice the dropped connection");
     } else {
         throw Failure(fmt::format("unknown chat action '{}'", what));
+    }
+}
+
+}  // namespace Playtest
+
+namespace Playtest {
+
+void Runner::Sound(const Step& step) {
+    const std::string& what = Arg(step, 0);
+    if (what == "clear") {
+        // sound clear: what was kept so far is dropped (the next save starts here).
+        _sound.Clear();
+    } else if (what == "save") {
+        // sound save NAME: the kept sound goes to NAME.wav; any sample beyond full scale fails.
+        if (!_sound.IsOpen()) throw Failure("no sound is recorded ('sound record' first)");
+        std::filesystem::create_directories(_outDir);
+        std::string path = (std::filesystem::path(_outDir) / (Arg(step, 1) + ".wav")).string();
+        if (!_sound.Save(path)) throw Failure("could not save " + path);
+        SoundLevels levels = MeasureLevels(_sound.Samples(), _sound.SampleRate());
+        fmt::print("sound {} seconds={:.1f} peak={:.3f} peak_db={:.1f} rms={:.3f} clipped={}\n", path,
+                   levels.seconds, levels.peak, levels.PeakDb(), levels.rms, levels.clipped);
+        if (levels.seconds <= 0 || levels.rms <= 0) throw Failure("the recording is silent");
+        if (levels.clipped)
+            throw Failure(
+                fmt::format("{} samples are beyond full scale (peak {:.3f})", levels.clipped, levels.peak));
+    } else if (what == "seam") {
+        // sound seam KEY: the clip's end joins its start without a step that stands out.
+        const std::string& key = Arg(step, 1);
+        auto clip = Engine::Assets::Load<Engine::AudioClip>(key);
+        if (!clip || clip->Frames() < 2) throw Failure(fmt::format("no clip '{}'", key));
+        LoopSeam seam = MeasureLoopSeam(clip->Samples(), clip->Channels());
+        fmt::print("seam {} jump={:.4f} typical={:.4f} largest={:.4f}\n", key, seam.jump, seam.typical,
+                   seam.largest);
+        if (seam.jump > seam.typical)
+            throw Failure(fmt::format(
+                "'{}' clicks where it loops: a step of {:.4f} where 999 in 1000 stay within {:.4f}", key,
+                seam.jump, seam.typical));
+    } else {
+        throw Failure(fmt::format("unknown sound action '{}'", what));
     }
 }
 

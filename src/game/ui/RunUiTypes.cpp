@@ -2,6 +2,7 @@
 
 #include "engine/data/Schema.h"
 #include "game/ui/ApocryphaUI.h"
+#include "game/ui/ControlsHint.h"
 #include "game/ui/DebugPanel.h"
 #include "game/ui/GUI.h"
 #include "game/ui/LevelUpCard.h"
@@ -28,6 +29,7 @@ void RegisterRunUiTypes() {
     TypeRegistry::Component<RewardScreen>("RewardScreen");
     TypeRegistry::Component<SkillList>("SkillList");
     TypeRegistry::Component<ApocryphaUI>("ApocryphaUI");
+    TypeRegistry::Component<ControlsHint>("ControlsHint");
 }
 
 }  // namespace Morvanthel
