@@ -15,6 +15,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Assets.h"
+#include "engine/data/Content.h"
+#include "engine/data/Random.h"
 #include "engine/host/App.h"
 #include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
@@ -26,7 +28,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiQuery.h"
+#include "game/actors/ActorData.h"
+#include "game/actors/Enemy.h"
 #include "game/audience/TwitchManager.h"
+#include "game/avatar/Player.h"
+#include "game/run/RoundManager.h"
 #include "game/session/Game.h"
 
 namespace Playtest {
@@ -46,6 +52,9 @@ constexpr double StallMilliseconds = 500;
 /// Escapes, or clicks on "Leave" or "Continue", that the way back to the hub may take, and frames after each.
 constexpr int GoHomeTries = 40;
 constexpr int GoHomeFrames = 45;
+/// Units from the avatar between which a called-up horde appears: out of its reach, in sight.
+constexpr float HordeNearest = 6;
+constexpr float HordeFarthest = 11;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -399,6 +408,10 @@ void Runner::Execute(const Step& step) {
         }
         input.ReleaseAll(pad.get());
         Frames(1);
+    } else if (c == "horde") {
+        // horde COUNT ACTOR: that many of the actor (a record under data/actors) close in on the
+        // avatar at once, as a run's later minutes bring them.
+        SpawnHorde(Number(step, 0, 100), "data/actors/" + Arg(step, 1));
     } else if (c == "go-home") {
         // go-home [TRIES]: a way back to the village must exist from wherever the player is.
         if (!GoHome(Number(step, 0, GoHomeTries))) throw Failure("no way back to the hub");
@@ -509,13 +522,32 @@ void Runner::Chat(const Step& step) {
 
 namespace Playtest {
 
+void Runner::SpawnHorde(int count, const std::string& key) {
+    auto* run = Morvanthel::RoundManager::Instance();
+    auto* player = run ? run->Player() : nullptr;
+    if (!player) throw Failure("a horde needs a run with its avatar");
+    auto data = Engine::Assets::Load<Morvanthel::ActorData>(key);
+    if (!data || !data->_template) throw Failure(fmt::format("'{}' is no enemy record", key));
+    glm::vec3 centre = player->GetObject().Position();
+    auto& random = Engine::Random::Gameplay();
+    for (int i = 0; i < count; ++i) {
+        glm::vec2 offset = random.OnUnitCircle() * random.Range(HordeNearest, HordeFarthest);
+        Engine::Object& body =
+            Engine::Content::Instantiate(*data->_template, nullptr, centre + glm::vec3(offset, 0));
+        auto* enemy = body.GetComponent<Morvanthel::Enemy>();
+        if (!enemy) throw Failure(fmt::format("the template of '{}' has no enemy at its root", key));
+        enemy->Initialize(data);
+    }
+    Frames(1);
+}
+
 void Runner::Sound(const Step& step) {
     const std::string& what = Arg(step, 0);
     if (what == "clear") {
         // sound clear: what was kept so far is dropped (the next save starts here).
         _sound.Clear();
     } else if (what == "save") {
-        // sound save NAME: the kept sound goes to NAME.wav; any sample beyond full scale fails.
+        // sound save NAME [SECONDS]: the kept sound goes to NAME.wav; a sample beyond full scale fails.
         if (!_sound.IsOpen()) throw Failure("no sound is recorded ('sound record' first)");
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 1) + ".wav")).string();
@@ -524,6 +556,9 @@ void Runner::Sound(const Step& step) {
         fmt::print("sound {} seconds={:.1f} peak={:.3f} peak_db={:.1f} rms={:.3f} clipped={}\n", path,
                    levels.seconds, levels.peak, levels.PeakDb(), levels.rms, levels.clipped);
         if (levels.seconds <= 0 || levels.rms <= 0) throw Failure("the recording is silent");
+        // sound save NAME SECONDS: and it lasts at least that long (the player did not fall early).
+        if (step.args.size() > 2 && levels.seconds + 0.5 / 60 < Number(step, 2))
+            throw Failure(fmt::format("only {:.1f} s were recorded", levels.seconds));
         if (levels.clipped)
             throw Failure(
                 fmt::format("{} samples are beyond full scale (peak {:.3f})", levels.clipped, levels.peak));

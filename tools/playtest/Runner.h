@@ -30,6 +30,8 @@ private:
     void StepFrame();
     void Chat(const Step& step);
     void Sound(const Step& step);
+    /// Enemies of one record close in on the run's avatar from all sides.
+    void SpawnHorde(int count, const std::string& key);
     /// Steps frames, letting the network wake them, until the condition holds or `seconds` of
     /// real time pass: the chat server is a process of its own, whose lines take real time.
     bool WaitForChat(const std::function<bool()>& condition, double seconds);
