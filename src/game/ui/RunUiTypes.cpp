@@ -5,6 +5,7 @@
 #include "game/ui/ControlsHint.h"
 #include "game/ui/DebugPanel.h"
 #include "game/ui/GUI.h"
+#include "game/ui/HiddenWhilePaused.h"
 #include "game/ui/LevelUpCard.h"
 #include "game/ui/LevelUpScreen.h"
 #include "game/ui/LossScreen.h"
@@ -30,6 +31,7 @@ void RegisterRunUiTypes() {
     TypeRegistry::Component<SkillList>("SkillList");
     TypeRegistry::Component<ApocryphaUI>("ApocryphaUI");
     TypeRegistry::Component<ControlsHint>("ControlsHint");
+    TypeRegistry::Component<HiddenWhilePaused>("HiddenWhilePaused");
 }
 
 }  // namespace Morvanthel
