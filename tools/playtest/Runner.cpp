@@ -41,7 +41,8 @@ constexpr int ChatWakeMilliseconds = 2;
 /// A logic frame longer than this (real time) counts as a stall in the chat steps that check:
 /// far above a frame's cost under the sanitizers, far below a connection that blocks.
 constexpr double StallMilliseconds = 500;
-/// Escapes, or clicks on "Leave" or "Continue", that the way back to the hub may take, and frames after each.
+/// Escapes, or clicks on "Leave" or "Continue", that the way back to the hub may take, and frames
+/// after each.
 constexpr int GoHomeTries = 40;
 constexpr int GoHomeFrames = 45;
 
@@ -199,7 +200,15 @@ bool Runner::WaitFor(int limit, const std::function<bool()>& condition) {
 }
 
 bool Runner::GoHome(int tries) {
-    auto home = [] {
+    // The game's home is the hub; the handheld's is its home menu, which greets the player.
+    auto home = [this] {
+        if (_program == "halvo") {
+            for (const auto& shown : Engine::UiQuery::ShownTexts())
+                if (shown.text == "Not logged in" ||
+                    (shown.text.starts_with("Hi, ") && shown.text.ends_with("!")))
+                    return true;
+            return false;
+        }
         return Engine::World::Get().IsSceneLoaded("Hub") && !Engine::World::Get().IsSceneLoaded("Run");
     };
     for (int i = 0; i < tries && !home(); ++i) {
@@ -211,10 +220,18 @@ bool Runner::GoHome(int tries) {
             Frames(PressFrames);
             Engine::Synthetic::MouseButton(at, 1, false);
         } else {
-            const char* key = Engine::World::Get().IsSceneLoaded("Menu") ? "Return" : "Escape";
-            Engine::Synthetic::Key(key, true);
-            Frames(PressFrames);
-            Engine::Synthetic::Key(key, false);
+            // The handheld's menus close on its run button (the pad's X); its home button opens
+            // the home menu.
+            if (_program == "halvo" && pad && i % 2 == 0) {
+                pad->SetButton(Engine::GamepadButton::X, true);
+                Frames(PressFrames);
+                pad->SetButton(Engine::GamepadButton::X, false);
+            } else {
+                const char* key = Engine::World::Get().IsSceneLoaded("Menu") ? "Return" : "Escape";
+                Engine::Synthetic::Key(key, true);
+                Frames(PressFrames);
+                Engine::Synthetic::Key(key, false);
+            }
         }
         if (WaitFor(GoHomeFrames, home)) return true;
     }
@@ -391,7 +408,14 @@ void Runner::Execute(const Step& step) {
         Frames(1);
     } else if (c == "go-home") {
         // go-home [TRIES]: a way back to the village must exist from wherever the player is.
-        if (!GoHome(Number(step, 0, GoHomeTries))) throw Failure("no way back to the hub");
+        if (!GoHome(Number(step, 0, GoHomeTries))) {
+            // What the stranded player sees, for whoever mends it.
+            std::filesystem::create_directories(_outDir);
+            Engine::App::Get().Step(true);
+            Engine::Renderer::Get().SaveScreenshot(
+                (std::filesystem::path(_outDir) / "no-way-home.png").string());
+            throw Failure("no way back home (see no-way-home.png)");
+        }
     } else if (c == "stats") {
         fmt::print("stats {} {}\n", step.args.empty() ? "" : step.args[0], SoakFigures());
     } else if (c == "screenshot") {
