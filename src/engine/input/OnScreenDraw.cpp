@@ -2,6 +2,7 @@
 
 #include "engine/input/OnScreenControls.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -11,8 +12,6 @@ constexpr int CircleSegments = 32;
 constexpr float RingThicknessShare = 0.08f;  ///< Of the radius.
 constexpr float KnobShare = 0.45f;           ///< Knob radius over the ring's.
 constexpr float PressedAlphaGain = 2.0f;     ///< A held control shows brighter.
-/// Drawn over the game's own screen-space quads.
-constexpr int OnScreenOrder = 1000;
 
 glm::vec2 OnCircle(glm::vec2 center, float radius, int i) {
     float angle = 2 * glm::pi<float>() * float(i) / float(CircleSegments);
@@ -22,7 +21,7 @@ glm::vec2 OnCircle(glm::vec2 center, float radius, int i) {
 Color Brighter(Color c, float gain) { return {c.r, c.g, c.b, glm::min(c.a * gain, 1.0f)}; }
 
 /// A flat disc as a fan of quads whose last two corners meet.
-void DrawDisc(Renderer& renderer, glm::vec2 center, float radius, Color color) {
+void DrawDisc(Renderer& renderer, glm::vec2 center, float radius, Color color, int order) {
     for (int i = 0; i < CircleSegments; ++i) {
         DrawQuad quad;
         glm::vec2 a = OnCircle(center, radius, i), b = OnCircle(center, radius, i + 1);
@@ -31,12 +30,12 @@ void DrawDisc(Renderer& renderer, glm::vec2 center, float radius, Color color) {
         quad.corners[2] = b;
         quad.corners[3] = b;
         quad.color = color;
-        quad.order = OnScreenOrder;
+        quad.order = order;
         renderer.Submit(quad, Space::Screen);
     }
 }
 
-void DrawRing(Renderer& renderer, glm::vec2 center, float radius, float thickness, Color color) {
+void DrawRing(Renderer& renderer, glm::vec2 center, float radius, float thickness, Color color, int order) {
     for (int i = 0; i < CircleSegments; ++i) {
         DrawQuad quad;
         quad.corners[0] = OnCircle(center, radius - thickness, i);
@@ -44,9 +43,15 @@ void DrawRing(Renderer& renderer, glm::vec2 center, float radius, float thicknes
         quad.corners[2] = OnCircle(center, radius, i + 1);
         quad.corners[3] = OnCircle(center, radius - thickness, i + 1);
         quad.color = color;
-        quad.order = OnScreenOrder;
+        quad.order = order;
         renderer.Submit(quad, Space::Screen);
     }
+}
+
+/// A sprite over the square around a circle.
+void DrawFitted(Renderer& renderer, const Sprite& sprite, glm::vec2 center, float radius, Color color,
+                int order) {
+    renderer.DrawSprite(sprite, Rect{center - radius, glm::vec2(2 * radius)}, color, Space::Screen, 0, order);
 }
 
 }  // namespace
@@ -66,13 +71,23 @@ void OnScreenControl::LeaveDrawing() {
 void OnScreenStick::Draw(Renderer& renderer) const {
     float radius = RadiusPixels();
     glm::vec2 origin = OriginPixels();
-    DrawRing(renderer, origin, radius, radius * RingThicknessShare, _color);
-    DrawDisc(renderer, origin + _value * radius, radius * KnobShare,
-             Brighter(_color, _hasFinger ? PressedAlphaGain : 1));
+    Color knob = Brighter(_color, _hasFinger ? PressedAlphaGain : 1);
+    if (_sprite)
+        DrawFitted(renderer, *_sprite, origin, radius, _color, _order);
+    else
+        DrawRing(renderer, origin, radius, radius * RingThicknessShare, _color, _order);
+    if (_knobSprite)
+        DrawFitted(renderer, *_knobSprite, origin + _value * radius, radius * KnobShare, knob, _order);
+    else
+        DrawDisc(renderer, origin + _value * radius, radius * KnobShare, knob, _order);
 }
 
 void OnScreenButton::Draw(Renderer& renderer) const {
-    DrawDisc(renderer, CenterPixels(), RadiusPixels(), Brighter(_color, _hasFinger ? PressedAlphaGain : 1));
+    Color color = Brighter(_color, _hasFinger ? PressedAlphaGain : 1);
+    if (_sprite)
+        DrawFitted(renderer, *_sprite, CenterPixels(), RadiusPixels(), color, _order);
+    else
+        DrawDisc(renderer, CenterPixels(), RadiusPixels(), color, _order);
 }
 
 }  // namespace Engine
