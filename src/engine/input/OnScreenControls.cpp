@@ -15,8 +15,7 @@ void OnScreenControl::Describe(Schema<OnScreenControl>& type) {
         .Field("_center", &OnScreenControl::_center)
         .Field("_radius", &OnScreenControl::_radius)
         .Field("_color", &OnScreenControl::_color)
-        .Field("_sprite", &OnScreenControl::_sprite)
-        .Field("_order", &OnScreenControl::_order);
+        .Field("_sprite", &OnScreenControl::_sprite);
 }
 
 glm::vec2 OnScreenControl::CenterPixels() const { return _center * Input::ScreenSize(); }

@@ -47,9 +47,6 @@ protected:
     Color _color{1, 1, 1, 0.35f};
     /// Drawn over the control's square (a button's face, a stick's base); flat shapes without one.
     std::shared_ptr<Sprite> _sprite;
-    /// Draw order among the screen's quads. A canvas draws at its sort order, so an order below a
-    /// canvas's keeps its menus over the control.
-    int _order = 1000;
     bool _hasFinger = false;
     int64_t _touchId = 0, _fingerId = 0;
     int _drawHook = 0;
