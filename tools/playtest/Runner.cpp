@@ -42,6 +42,8 @@ namespace {
 constexpr int DefaultWaitFrames = 600;
 /// Frames a pressed key or button stays down, so that per-frame code sees it.
 constexpr int PressFrames = 2;
+/// Frames a drag takes from its first point to its last when the script names none.
+constexpr int DragFrames = 10;
 /// Real seconds the chat server may take to pass a line, or the game to get back in.
 constexpr double ChatSeconds = 20;
 /// Milliseconds a chat wait lets the network wake a frame early.
@@ -77,6 +79,19 @@ float Real(const Step& step, size_t index) {
     } catch (...) {
         throw Failure(fmt::format("'{}' is not a number", step.args[index]));
     }
+}
+
+/// A window point from two arguments: pixels from the top-left, or shares of the screen written
+/// with a percent sign ("14%"), so that one script fits every screen size.
+glm::vec2 WindowPoint(const Step& step, size_t index) {
+    glm::vec2 size = Engine::App::Get().ScreenSize();
+    glm::vec2 at;
+    for (int axis = 0; axis < 2; ++axis) {
+        size_t i = index + size_t(axis);
+        bool share = i < step.args.size() && !step.args[i].empty() && step.args[i].back() == '%';
+        at[axis] = share ? Real(step, i) / 100 * size[axis] : Real(step, i);
+    }
+    return at;
 }
 
 const std::string& Arg(const Step& step, size_t index) {
@@ -349,7 +364,7 @@ void Runner::Execute(const Step& step) {
         glm::vec2 at;
         if (step.args.size() >= 2 && !step.args[0].empty() &&
             (std::isdigit(static_cast<unsigned char>(step.args[0][0])))) {
-            at = {Real(step, 0), Real(step, 1)};
+            at = WindowPoint(step, 0);
         } else {
             auto point = Engine::UiQuery::FindWidgetByText(Arg(step, 0));
             if (!point) throw Failure(fmt::format("no visible text \"{}\" to {}", step.args[0], c));
@@ -370,12 +385,27 @@ void Runner::Execute(const Step& step) {
         // touch FINGER down|move|up X Y
         int finger = Number(step, 0, 1);
         const std::string& what = Arg(step, 1);
-        glm::vec2 at{Real(step, 2), Real(step, 3)};
+        if (what != "down" && what != "move" && what != "up")
+            throw Failure(fmt::format("touch takes down, move or up, not '{}'", what));
+        glm::vec2 at = WindowPoint(step, 2);
         if (what == "move")
             Engine::Synthetic::FingerMove(finger, at);
         else
             Engine::Synthetic::Finger(finger, at, what == "down");
         Frames(1);
+    } else if (c == "drag") {
+        // drag FINGER X0 Y0 X1 Y1 [FRAMES]: down at the first point, slid to the second over the
+        // frames, and left down there ('touch FINGER up ...' lifts it).
+        int finger = Number(step, 0, 1);
+        glm::vec2 from = WindowPoint(step, 1), to = WindowPoint(step, 3);
+        int frames = step.args.size() > 5 ? Number(step, 5, DragFrames) : DragFrames;
+        if (frames < 1) throw Failure("a drag takes at least one frame");
+        Engine::Synthetic::Finger(finger, from, true);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            Engine::Synthetic::FingerMove(finger, glm::mix(from, to, float(i) / float(frames)));
+            Frames(1);
+        }
     } else if (c == "pad") {
         const std::string& what = Arg(step, 0);
         if (what == "connect") {
