@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "engine/host/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "foundation/FoundationTypes.h"
@@ -13,10 +17,15 @@
 #include "game/GameTypes.h"
 #include "game/actors/BiomeDetector.h"
 #include "game/actors/Enemy.h"
+#include "game/actors/Obstacle.h"
 #include "game/avatar/Player.h"
+#include "game/run/DeathPointObject.h"
 #include "game/run/RoundManager.h"
 #include "game/run/ScoreManager.h"
+#include "game/session/GameManager.h"
 #include "game/spawning/Evergaol.h"
+#include "game/spawning/ObstacleRandomizer.h"
+#include "game/world/CorruptionOrb.h"
 
 namespace {
 
@@ -35,7 +44,7 @@ constexpr int ContactFrames = 30;
 // every ground type is there.
 // Starts the shipped run the way the game does: the title first, which leaves the game manager
 // and the audio master behind.
-Engine::World& LoadRun() {
+Engine::World& LoadRun(const std::function<void()>& beforeRun = {}) {
     Engine::RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterGameTypes();
@@ -47,6 +56,7 @@ Engine::World& LoadRun() {
     world.SetBuildScenes({"Menu", "Hub", "Run"});
     Engine::Content::InstallSceneLoader();
     world.LoadSceneNow("Menu");
+    if (beforeRun) beforeRun();
     world.LoadSceneNow("Run");
     return world;
 }
@@ -174,6 +184,96 @@ TEST(RunScene, EveryArenaReleasesABoss) {
         ++arenas;
     }
     EXPECT_EQ(arenas, 9);
+    Engine::World::Shutdown();
+}
+
+// Every prop spot of the shipped world has become one breakable prop of its ground's season, in
+// its ground area (so it streams with it), and no spot is left behind.
+TEST(RunScene, PropSpotsTurnIntoBreakablePropsOfTheirSeason) {
+    Engine::World& world = LoadRun();
+    world.Frame();  // the spots are removed at the end of the first frame
+    int spotsLeft = 0;
+    world.ForEachObject(
+        [&](Engine::Object& object) { spotsLeft += object.GetComponent<ObstacleRandomizer>() ? 1 : 0; });
+    EXPECT_EQ(spotsLeft, 0);
+
+    const std::vector<std::string> summer{"Rock", "Stump", "Grave"};
+    const std::vector<std::string> winter{"Frosted Rock", "Frozen Stump", "Grave"};
+    const std::vector<std::string> winterAreas{"Snowfield", "Frozen Road", "Frost Hollow"};
+    auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    Engine::Object* areas = world.ActiveScene()->Find("World");
+    ASSERT_NE(areas, nullptr);
+    int areasWithProps = 0, winterProps = 0;
+    for (const char* name : {"Meadow", "Snowfield", "Swamp", "Old Road", "Hexed Ground", "Frozen Road",
+                             "Sunken Road", "Hexed Marsh", "Frost Hollow"}) {
+        Engine::Object* area = areas->Find(name);
+        ASSERT_NE(area, nullptr) << name;
+        bool isWinter = has(winterAreas, name);
+        const auto& allowed = isWinter ? winter : summer;
+        // Hand-placed props carry a number in their name; picked ones keep their template's name.
+        int picked = 0;
+        for (size_t i = 0; i < area->ChildCount(); ++i) {
+            Engine::Object* child = &area->Child(i);
+            if (!has(summer, child->Name()) && !has(winter, child->Name())) continue;
+            ++picked;
+            EXPECT_TRUE(has(allowed, child->Name())) << child->Name() << " in " << name;
+            EXPECT_NE(child->GetComponent<Obstacle>(), nullptr) << child->Name();
+            glm::vec2 local = glm::vec2(child->Position() - area->Position());
+            EXPECT_TRUE(local.x > 0 && local.x < 100 && local.y > 0 && local.y < 100) << name;
+            if (child->Name() != "Grave") winterProps += isWinter ? 1 : 0;
+        }
+        areasWithProps += picked > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(areasWithProps, 9);
+    EXPECT_GT(winterProps, 0) << "the snowfields pick frosted rocks and stumps";
+    Engine::World::Shutdown();
+}
+
+// A stored death point shatters into corruption sparks that burst out, home in on the standing
+// wanderer and go out on arrival; the marker's points are taken once.
+TEST(RunScene, AShatteredDeathPointSendsItsCorruptionToTheWanderer) {
+    Engine::World& world = LoadRun([] {
+        GameManager::Instance()->SaveData._deathPoint = DeathPoint(450, {4, 5}, 0);
+    });
+    RoundManager* run = RoundManager::Instance();
+    ASSERT_NE(run, nullptr);
+    DeathPointObject* marker = nullptr;
+    world.ForEachObject([&](Engine::Object& object) {
+        if (auto* found = object.GetComponent<DeathPointObject>()) marker = found;
+    });
+    ASSERT_NE(marker, nullptr);
+    world.Frame();
+    ASSERT_TRUE(marker->DeathPointPlaced());
+
+    Engine::Object& shards = *marker->GetObject().Find("Shards");
+    std::vector<CorruptionOrb*> sparks;
+    for (size_t i = 0; i < shards.ChildCount(); ++i)
+        if (auto* spark = shards.Child(i).GetComponent<CorruptionOrb>()) sparks.push_back(spark);
+    ASSERT_FALSE(sparks.empty());
+    glm::vec2 avatar(run->Player()->GetObject().Position());
+    glm::vec2 origin(sparks.front()->GetObject().Position());
+
+    marker->Deactivate();
+    EXPECT_EQ(run->CollectedDeathPoints, 450);
+    world.Frame();
+    for (CorruptionOrb* spark : sparks) {
+        EXPECT_TRUE(spark->GetObject().ActiveInHierarchy());
+        EXPECT_TRUE(spark->GetObject().GetComponent<Engine::TrailRenderer>()->Enabled());
+    }
+    float start = glm::distance(origin, avatar);
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        world.Frame();
+        for (CorruptionOrb* spark : sparks)
+            farthest = std::max(farthest, glm::distance(glm::vec2(spark->GetObject().Position()), avatar));
+    }
+    EXPECT_GT(farthest, start + 2) << "the sparks fly outwards first";
+    for (int frame = 0; frame < 120; ++frame) world.Frame();
+    for (CorruptionOrb* spark : sparks)
+        EXPECT_FALSE(spark->GetObject().ActiveSelf()) << "arrived and went out";
+    EXPECT_EQ(run->CollectedDeathPoints, 450);
     Engine::World::Shutdown();
 }
 
