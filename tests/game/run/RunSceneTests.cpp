@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/host/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -23,8 +26,12 @@
 #include "game/run/RoundManager.h"
 #include "game/run/ScoreManager.h"
 #include "game/session/GameManager.h"
+#include "game/skills/PickupSkill.h"
 #include "game/spawning/Evergaol.h"
 #include "game/spawning/ObstacleRandomizer.h"
+#include "game/spawning/Spawner.h"
+#include "game/weapons/BulletData.h"
+#include "game/weapons/Gun.h"
 #include "game/world/CorruptionOrb.h"
 
 namespace {
@@ -274,6 +281,98 @@ TEST(RunScene, AShatteredDeathPointSendsItsCorruptionToTheWanderer) {
     for (CorruptionOrb* spark : sparks)
         EXPECT_FALSE(spark->GetObject().ActiveSelf()) << "arrived and went out";
     EXPECT_EQ(run->CollectedDeathPoints, 450);
+}
+
+/// The sources of the world now sounding the clip.
+int Sounding(Engine::World& world, const std::string& key) {
+    auto clip = Engine::Assets::Load<Engine::AudioClip>(key);
+    int count = 0;
+    world.ForEachObject([&](Engine::Object& object) {
+        if (auto* source = object.GetComponent<Engine::AudioSource>(); source && source->Clip() == clip)
+            count += source->IsPlaying();
+    });
+    return count;
+}
+
+// Each moment of a shipped run that a player expects to hear sounds its own clip, through the
+// game's own paths: arriving, a boss stepping out, enemy shots and deaths, the wanderer hurt
+// and its shield breaking, experience, the death marker chipped and shattered, a level-up and
+// a pickup.
+TEST(RunScene, EveryMomentOfTheRunIsHeard) {
+    Engine::World& world = LoadRun();
+    RoundManager* run = RoundManager::Instance();
+    ASSERT_NE(run, nullptr);
+    Player& player = *run->Player();
+    EXPECT_EQ(Sounding(world, "audio/sfx/portal"), 1) << "stepping out of the portal";
+    for (int frame = 0; frame < 30; ++frame) world.Frame();  // the effect pools fill
+    glm::vec3 at = player.GetObject().Position();
+    auto& spawner = world.CreateObject("Point").AddComponent<Spawner>();
+    spawner.GetObject().SetPosition(at + glm::vec3(6, 0, 0));
+
+    struct Moment {
+        const char* what;
+        const char* clip;
+        std::function<void()> act;
+    };
+    Enemy *boss = nullptr, *caster = nullptr;
+    DeathPointObject* marker = nullptr;
+    Engine::Object& shot = world.CreateObject("Shot");
+    shot.SetTag("Projectile");
+    auto& shotCollider = shot.AddComponent<Engine::CircleCollider2D>();
+    const std::vector<Moment> moments = {
+        {"a boss appears", "audio/sfx/boss_roar",
+         [&] { boss = &spawner.SpawnEnemy(Engine::Assets::Load<ActorData>("data/actors/elder_golem")); }},
+        {"an enemy shoots", "audio/sfx/shot",
+         [&] {
+             boss->InstaKill();  // it would trample the wanderer during the rest
+             caster = &spawner.SpawnEnemy(Engine::Assets::Load<ActorData>("data/actors/hex_caster"));
+             world.Frame();  // its gun is set up
+             caster->GetObject().Find("Bolts")->GetComponent<Gun>()->FireNonPlayer(BulletData{});
+         }},
+        {"an enemy dies", "audio/sfx/enemy_death", [&] { caster->Damage(100000, Ailments::None, false); }},
+        {"the wanderer is hurt", "audio/sfx/hurt", [&] { player.Damage(1, nullptr); }},
+        {"its shield breaks", "audio/sfx/shield_break",
+         [&] {
+             player.SetShield(true);
+             player.Damage(1, nullptr);
+         }},
+        {"the death marker is chipped", "audio/sfx/death_marker_hit",
+         [&] {
+             marker = Engine::Content::Instantiate("run/death_point").GetComponent<DeathPointObject>();
+             marker->OnTriggerEnter2D(shotCollider);
+         }},
+        {"the death marker shatters", "audio/sfx/corruption",
+         [&] {
+             for (int hit = 0; hit < 3; ++hit) marker->OnTriggerEnter2D(shotCollider);
+         }},
+        {"experience is gathered", "audio/sfx/pickup_xp",
+         [&] {
+             run->SpawnXp(player.GetObject().Position());
+             for (int frame = 0; frame < 60 && !Sounding(world, "audio/sfx/pickup_xp"); ++frame)
+                 world.Frame();
+         }},
+        {"a level is gained", "audio/sfx/level_up",
+         [&] {
+             for (int orb = 0; orb < 200 && player.Level() == 1; ++orb) {
+                 run->SpawnXp(player.GetObject().Position());
+                 for (int frame = 0; frame < 3; ++frame) world.Frame();
+             }
+         }},
+        // Taken while the level-up screen is up: its own screen waits, its sound does not.
+        {"a scroll is taken", "audio/sfx/pickup",
+         [&] {
+             Engine::Object& scroll = Engine::Content::Instantiate("world/skill_pickup");
+             player.AddPickupSkill(*scroll.GetComponent<PickupSkill>());
+         }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        EXPECT_EQ(Sounding(world, moment.clip), 0) << "heard before the moment";
+        moment.act();
+        world.Frame();
+        EXPECT_GE(Sounding(world, moment.clip), 1);
+    }
+    EXPECT_GT(player.Level(), 1);
     Engine::World::Shutdown();
 }
 
