@@ -1,17 +1,33 @@
 #include "engine/audio/AudioSource.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 
 namespace {
 /// Below this blend a sound plays flat; OpenAL cannot pan partly.
 constexpr float PlacedBlend = 0.5f;
+/// However many sources start one clip in one frame (a crowd falling to one blast), only this many
+/// are heard: the rest would sound in phase with them and add up past full scale. The others still
+/// play, silently, so that whatever waits on their end is not changed.
+constexpr int HeardStartsPerClipAndFrame = 3;
+
+float StartGain(const AudioClip& clip) {
+    static uint64_t frame = ~uint64_t(0);
+    static std::unordered_map<const AudioClip*, int> started;
+    if (Time::FrameCount() != frame) {
+        frame = Time::FrameCount();
+        started.clear();
+    }
+    return ++started[&clip] <= HeardStartsPerClipAndFrame ? 1.f : 0.f;
+}
 }  // namespace
 
 void AudioSource::Describe(Schema<AudioSource>& type) {
@@ -88,6 +104,7 @@ void AudioSource::Play() {
         alGenSources(1, &_voice.id);
         _voice.epoch = AudioDevice::Epoch();
     }
+    _voice.volumeScale = StartGain(*_clip);
     alSourceStop(_voice.id);
     alSourcei(_voice.id, AL_BUFFER, ALint(AudioDevice::BufferFor(*_clip)));
     alSourcei(_voice.id, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
@@ -121,7 +138,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     Voice shot;
     alGenSources(1, &shot.id);
     shot.epoch = AudioDevice::Epoch();
-    shot.volumeScale = volumeScale;
+    shot.volumeScale = volumeScale * StartGain(*clip);
     alSourcei(shot.id, AL_BUFFER, ALint(AudioDevice::BufferFor(*clip)));
     unsigned id = shot.id;
     shot.clip = std::move(clip);

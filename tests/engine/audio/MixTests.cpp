@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 using namespace Engine;
@@ -165,3 +166,26 @@ TEST_F(MixTest, PlacedStereoFadesWithoutPanningAndOneShotsMixOver) {
 }
 
 }  // namespace
+
+TEST_F(MixTest, OneClipStartedByACrowdInOneFrameIsHeardOnlyAFewTimes) {
+    auto clip = Sine(440);
+    auto& alone = Source(clip);
+    alone.SetVolume(0.1f);
+    alone.Play();
+    double one = Listen().left;
+    ASSERT_GT(one, 0.01);
+    alone.Stop();
+    Audio::Render(Settle);
+
+    // Next frame: thirty sources start the same clip at once, as a crowd does falling to one blast.
+    Time::Advance();
+    std::vector<AudioSource*> crowd;
+    for (int i = 0; i < 30; ++i) {
+        crowd.push_back(&Source(clip));
+        crowd.back()->SetVolume(0.1f);
+        crowd.back()->Play();
+    }
+    double many = Listen().left;
+    EXPECT_NEAR(many / one, 3.0, 0.3) << "three of the thirty are heard";
+    for (auto* source : crowd) EXPECT_TRUE(source->IsPlaying()) << "the rest still play, silently";
+}
