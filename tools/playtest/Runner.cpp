@@ -408,7 +408,14 @@ void Runner::Execute(const Step& step) {
         Frames(1);
     } else if (c == "go-home") {
         // go-home [TRIES]: a way back to the village must exist from wherever the player is.
-        if (!GoHome(Number(step, 0, GoHomeTries))) throw Failure("no way back home");
+        if (!GoHome(Number(step, 0, GoHomeTries))) {
+            // What the stranded player sees, for whoever mends it.
+            std::filesystem::create_directories(_outDir);
+            Engine::App::Get().Step(true);
+            Engine::Renderer::Get().SaveScreenshot(
+                (std::filesystem::path(_outDir) / "no-way-home.png").string());
+            throw Failure("no way back home (see no-way-home.png)");
+        }
     } else if (c == "stats") {
         fmt::print("stats {} {}\n", step.args.empty() ? "" : step.args[0], SoakFigures());
     } else if (c == "screenshot") {
