@@ -138,7 +138,7 @@ void LayoutGroup::Arrange(Rect area) const {
         float left = alignX(used.x), top = alignTop(used.y);
         for (int i = 0; i < count; ++i) {
             glm::vec2 cell{left + (i % columns) * (_cellSize.x + _spacing.x),
-                           top - (i / columns) * (_cellSize.y + _spacing.y) - _cellSize.y};
+                           top - float(i / columns) * (_cellSize.y + _spacing.y) - _cellSize.y};
             Place(*children[i], area, {cell, _cellSize});
         }
         return;
