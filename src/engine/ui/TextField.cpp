@@ -215,7 +215,7 @@ void TextField::DrawOver(const UiDrawContext& context, Engine::Rect area) {
 
     if (!IsEditing() || std::fmod(Time::UnscaledNow(), CaretBlinkPeriod) >= CaretBlinkPeriod / 2) return;
     float height = label->ShownSize() > 0 ? label->ShownSize() : label->FontSize();
-    float row = float(int(label->Alignment()) / 3);
+    int row = int(label->Alignment()) / 3;
     float boxHeight = box.size.y / scale;
     float bottom = row == 0 ? boxHeight - height : row == 1 ? (boxHeight - height) / 2 : 0;
     context.AddRect({box.min + glm::vec2(x - scroll, bottom) * scale, glm::vec2(_caretWidth, height) * scale},
