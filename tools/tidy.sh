@@ -43,7 +43,7 @@ run_tidy() {
     # A header's warning is reported by every file that includes it: keep one of each.
     local warnings
     warnings="$(grep -E '^/.+:[0-9]+:[0-9]+: (warning|error): .*\[[[:alnum:].,-]+\]$' "$log" |
-        sed "s|^$ROOT/||" | sort -u || true)"
+        sed -E -e "s|^$ROOT/||" -e 's#[^/]+/\.\./##g' | sort -u || true)"
     local failed
     failed="$(sed "s|^$ROOT/||" "$failures" | sort)"
     if [[ -n "$failed" ]]; then
