@@ -41,18 +41,28 @@ soak_figures() {
     fi
 }
 
+# Walks the village street to a portal and steps through it.
+soak_portal() {
+    echo "hold Right"
+    echo "wait-text \"$1\" 900"
+    echo "release Right"
+    echo "wait 5"
+    echo "press Return"
+    echo "wait-scene Run 120"
+}
+
 soak_run() {
     local script="$SOAK_OUT/run.play" trips="${SOAK_TRIPS:-20}"
     {
         echo "seed 7"
         echo 'wait-text "Enter, (A) or tap to begin"'
+        echo "wait 60"
         echo "press Return"
         echo "wait-scene Hub 120"
         echo "stats title"
-        echo 'click "Long Run"'
-        echo "wait-scene Run 120"
+        soak_portal "Long Run"
         echo "stats long-run-start"
-        echo "bot 1810"
+        echo 'bot 1810 "Total:"'
         echo "stats long-run-end"
         echo 'wait-text "Total:" 1200'
         echo "go-home"
@@ -60,8 +70,7 @@ soak_run() {
         echo "stats hub-before"
         local trip
         for ((trip = 1; trip <= trips; trip++)); do
-            echo 'click "Short Run"'
-            echo "wait-scene Run 120"
+            soak_portal "Short Run"
             echo "bot 20"
             echo "go-home"
             echo "wait 60"

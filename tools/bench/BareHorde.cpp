@@ -62,7 +62,7 @@ FrameStats RunBareHorde(const HordeSpec& spec) {
     }
     b2CircleShape shotShape;
     shotShape.m_radius = HordeSpec::ShotRadius;
-    for (int i = 0; i < HordeSpec::Projectiles; ++i) {
+    for (int i = 0; i < spec.ShotCount(); ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.bullet = false;
@@ -83,8 +83,8 @@ FrameStats RunBareHorde(const HordeSpec& spec) {
     for (int frame = 0; frame < HordeSpec::WarmupFrames + HordeSpec::MeasuredFrames; ++frame) {
         double start = ThreadMs();
         time += step;
-        b2Vec2 avatar(std::cos(time * HordeSpec::AvatarTurnRate) * HordeSpec::AvatarOrbit,
-                      std::sin(time * HordeSpec::AvatarTurnRate) * HordeSpec::AvatarOrbit);
+        glm::vec2 at = spec.AvatarAt(time);
+        b2Vec2 avatar(at.x, at.y);
         for (b2Body* body : enemies) {
             b2Vec2 to = avatar - body->GetPosition();
             float length = to.Length();
@@ -109,7 +109,11 @@ FrameStats RunBareHorde(const HordeSpec& spec) {
         if (frame >= HordeSpec::WarmupFrames) frames.push_back(ThreadMs() - start);
     }
     std::fprintf(stderr, "bare horde n=%d: %d kills %ld hits\n", spec.enemies, kills, listener.total);
-    return FrameStats::Of(std::move(frames));
+    std::vector<glm::vec2> centres;
+    for (b2Body* body : enemies) centres.push_back({body->GetPosition().x, body->GetPosition().y});
+    FrameStats stats = FrameStats::Of(std::move(frames));
+    stats.overlap = MeanOverlap(centres, HordeSpec::EnemyRadius);
+    return stats;
 }
 
 }  // namespace Bench

@@ -34,6 +34,7 @@ constexpr int ShotDamage = 20;
 constexpr int UnendingHits = 1 << 30;
 constexpr float UnendingLife = 1e9f;
 constexpr int AvatarHp = 1 << 30;  ///< The avatar only watches: touches never end the run.
+constexpr int UnendingHp = 1 << 30;
 
 void Prepare() {
     static bool registered = false;
@@ -83,9 +84,9 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
     Engine::Object& avatar = player->GetObject();
     avatar.SetPosition({HordeSpec::AvatarOrbit, 0, 0});
 
-    // Three shots kill: the record's hit points are two shots and a bit.
+    // Three shots kill: the record's hit points are two shots and a bit. A packed crowd lives.
     auto data = std::make_shared<ActorData>(*Engine::Assets::Load<ActorData>("data/world/horde_grunt"));
-    data->_hp = (HordeSpec::HitsToKill - 1) * ShotDamage + 1;
+    data->_hp = spec.packed ? UnendingHp : (HordeSpec::HitsToKill - 1) * ShotDamage + 1;
     data->_speed = HordeSpec::EnemySpeed * Engine::Time::FixedDeltaTime;
     auto enemyTemplate = Engine::Content::LoadTemplate("run/horde_enemy");
     std::vector<Engine::Ref<Enemy>> enemies(size_t(spec.enemies));
@@ -118,11 +119,13 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
         object.SetRotationZ(Engine::Random::Gameplay().Range(0.0f, 360.0f));
         slot->Setup(record, {}, pool, nullptr);
     };
-    std::vector<Engine::Ref<Projectile>> shots(HordeSpec::Projectiles);
+    std::vector<Engine::Ref<Projectile>> shots(size_t(spec.ShotCount()));
     for (auto& shot : shots) fire(shot);
     // The shot's size gives its collider the radius the bare crowd's shots have.
-    float templateRadius = shots[0]->GetObject().GetComponent<Engine::CircleCollider2D>()->Radius();
-    record->_projectileSize = HordeSpec::ShotRadius / templateRadius;
+    if (!shots.empty()) {
+        float templateRadius = shots[0]->GetObject().GetComponent<Engine::CircleCollider2D>()->Radius();
+        record->_projectileSize = HordeSpec::ShotRadius / templateRadius;
+    }
     for (auto& shot : shots) shot->Setup(record, {}, pool, nullptr);
 
     std::vector<double> frames;
@@ -139,8 +142,7 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
         }
         double start = ThreadMs();
         time += Engine::Time::FixedDeltaTime;
-        avatar.SetPosition({std::cos(time * HordeSpec::AvatarTurnRate) * HordeSpec::AvatarOrbit,
-                            std::sin(time * HordeSpec::AvatarTurnRate) * HordeSpec::AvatarOrbit, 0});
+        avatar.SetPosition(glm::vec3(spec.AvatarAt(time), 0));
         player->HP = AvatarHp;
         for (auto& slot : enemies)
             if (!slot || slot->IsDead()) spawn(slot);
@@ -155,6 +157,9 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
         if (frame >= HordeSpec::WarmupFrames) frames.push_back(ThreadMs() - start);
     }
     for (auto& shot : shots) hits += UnendingHits - shot->Hits;
+    std::vector<glm::vec2> centres;
+    for (auto& slot : enemies)
+        if (slot) centres.push_back(glm::vec2(slot->GetObject().Position()));
     // Whatever was made in the measured frames beyond the enemies that replaced the dead and the
     // experience orbs they dropped, which lie where nobody collects them.
     long orbsMade = orbs->CountAll() - orbsBefore;
@@ -166,6 +171,7 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
     Engine::World::Shutdown();
     FrameStats stats = FrameStats::Of(std::move(frames));
     stats.objectsMade = made;
+    stats.overlap = MeanOverlap(centres, HordeSpec::EnemyRadius);
     return stats;
 }
 

@@ -13,6 +13,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Content.h"
+#include "engine/data/Random.h"
 #include "engine/host/App.h"
 #include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
@@ -24,7 +28,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiQuery.h"
+#include "game/actors/ActorData.h"
+#include "game/actors/Enemy.h"
 #include "game/audience/TwitchManager.h"
+#include "game/avatar/Player.h"
+#include "game/run/RoundManager.h"
 #include "game/session/Game.h"
 
 namespace Playtest {
@@ -34,6 +42,8 @@ namespace {
 constexpr int DefaultWaitFrames = 600;
 /// Frames a pressed key or button stays down, so that per-frame code sees it.
 constexpr int PressFrames = 2;
+/// Frames a drag takes from its first point to its last when the script names none.
+constexpr int DragFrames = 10;
 /// Real seconds the chat server may take to pass a line, or the game to get back in.
 constexpr double ChatSeconds = 20;
 /// Milliseconds a chat wait lets the network wake a frame early.
@@ -45,6 +55,9 @@ constexpr double StallMilliseconds = 500;
 /// after each.
 constexpr int GoHomeTries = 40;
 constexpr int GoHomeFrames = 45;
+/// Units from the avatar between which a called-up horde appears: out of its reach, in sight.
+constexpr float HordeNearest = 6;
+constexpr float HordeFarthest = 11;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -66,6 +79,19 @@ float Real(const Step& step, size_t index) {
     } catch (...) {
         throw Failure(fmt::format("'{}' is not a number", step.args[index]));
     }
+}
+
+/// A window point from two arguments: pixels from the top-left, or shares of the screen written
+/// with a percent sign ("14%"), so that one script fits every screen size.
+glm::vec2 WindowPoint(const Step& step, size_t index) {
+    glm::vec2 size = Engine::App::Get().ScreenSize();
+    glm::vec2 at;
+    for (int axis = 0; axis < 2; ++axis) {
+        size_t i = index + size_t(axis);
+        bool share = i < step.args.size() && !step.args[i].empty() && step.args[i].back() == '%';
+        at[axis] = share ? Real(step, i) / 100 * size[axis] : Real(step, i);
+    }
+    return at;
 }
 
 const std::string& Arg(const Step& step, size_t index) {
@@ -172,6 +198,8 @@ void Runner::Boot() {
     options.seed = _seed;
     options.fixedClock = true;
     options.program = _program;
+    // The game keeps a device that is open already, so the loopback is opened first.
+    if (_recordSound && !_sound.Open()) throw Failure("the sound library renders no loopback device");
     if (!Morvanthel::Boot(options)) throw Failure("the program did not start");
     _booted = true;
 }
@@ -179,6 +207,7 @@ void Runner::Boot() {
 void Runner::StepFrame() {
     auto start = std::chrono::steady_clock::now();
     Engine::App::Get().Step(false);
+    _sound.Frame();
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     _longestFrameMs = std::max(_longestFrameMs, ms);
     if (_chat.Running()) _chat.Drain();
@@ -240,13 +269,16 @@ bool Runner::GoHome(int tries) {
 
 void Runner::Execute(const Step& step) {
     const std::string& c = step.command;
-    if (c == "program" || c == "seed" || c == "screen" || c == "setting") {
+    const bool soundRecord = c == "sound" && !step.args.empty() && step.args[0] == "record";
+    if (c == "program" || c == "seed" || c == "screen" || c == "setting" || soundRecord) {
         if (_booted) throw Failure("must come before the first action (or after 'restart')");
         // setting KEY VALUE: the program starts with that setting (e.g. a service that is down).
         if (c == "setting") {
             setenv(Engine::Settings::EnvironmentName(Arg(step, 0)).c_str(), Arg(step, 1).c_str(), 1);
             Engine::Settings::Load();
         }
+        // sound record: the program mixes into a loopback device, and each frame's sound is kept.
+        if (soundRecord) _recordSound = true;
         if (c == "program") _program = Arg(step, 0);
         if (c == "seed") _seed = static_cast<uint64_t>(Number(step, 0, 1));
         if (c == "screen") {
@@ -332,7 +364,7 @@ void Runner::Execute(const Step& step) {
         glm::vec2 at;
         if (step.args.size() >= 2 && !step.args[0].empty() &&
             (std::isdigit(static_cast<unsigned char>(step.args[0][0])))) {
-            at = {Real(step, 0), Real(step, 1)};
+            at = WindowPoint(step, 0);
         } else {
             auto point = Engine::UiQuery::FindWidgetByText(Arg(step, 0));
             if (!point) throw Failure(fmt::format("no visible text \"{}\" to {}", step.args[0], c));
@@ -353,12 +385,27 @@ void Runner::Execute(const Step& step) {
         // touch FINGER down|move|up X Y
         int finger = Number(step, 0, 1);
         const std::string& what = Arg(step, 1);
-        glm::vec2 at{Real(step, 2), Real(step, 3)};
+        if (what != "down" && what != "move" && what != "up")
+            throw Failure(fmt::format("touch takes down, move or up, not '{}'", what));
+        glm::vec2 at = WindowPoint(step, 2);
         if (what == "move")
             Engine::Synthetic::FingerMove(finger, at);
         else
             Engine::Synthetic::Finger(finger, at, what == "down");
         Frames(1);
+    } else if (c == "drag") {
+        // drag FINGER X0 Y0 X1 Y1 [FRAMES]: down at the first point, slid to the second over the
+        // frames, and left down there ('touch FINGER up ...' lifts it).
+        int finger = Number(step, 0, 1);
+        glm::vec2 from = WindowPoint(step, 1), to = WindowPoint(step, 3);
+        int frames = step.args.size() > 5 ? Number(step, 5, DragFrames) : DragFrames;
+        if (frames < 1) throw Failure("a drag takes at least one frame");
+        Engine::Synthetic::Finger(finger, from, true);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            Engine::Synthetic::FingerMove(finger, glm::mix(from, to, float(i) / float(frames)));
+            Frames(1);
+        }
     } else if (c == "pad") {
         const std::string& what = Arg(step, 0);
         if (what == "connect") {
@@ -387,6 +434,8 @@ void Runner::Execute(const Step& step) {
         }
     } else if (c == "chat") {
         Chat(step);
+    } else if (c == "sound") {
+        Sound(step);
     } else if (c == "bot") {
         // bot SECONDS ["TEXT"]: a simple player dodges, shoots and takes level-up cards for a
         // while, or until the text shows (it leaves that screen to the script).
@@ -406,6 +455,10 @@ void Runner::Execute(const Step& step) {
         }
         input.ReleaseAll(pad.get());
         Frames(1);
+    } else if (c == "horde") {
+        // horde COUNT ACTOR: that many of the actor (a record under data/actors) close in on the
+        // avatar at once, as a run's later minutes bring them.
+        SpawnHorde(Number(step, 0, 100), "data/actors/" + Arg(step, 1));
     } else if (c == "go-home") {
         // go-home [TRIES]: a way back to the village must exist from wherever the player is.
         if (!GoHome(Number(step, 0, GoHomeTries))) {
@@ -422,6 +475,7 @@ void Runner::Execute(const Step& step) {
         std::filesystem::create_directories(_outDir);
         std::string path = (std::filesystem::path(_outDir) / (Arg(step, 0) + ".png")).string();
         Engine::App::Get().Step(true);
+        _sound.Frame();
         if (!Engine::Renderer::Get().SaveScreenshot(path)) throw Failure("could not save " + path);
         fmt::print("screenshot {}\n", path);
     } else {
@@ -515,6 +569,67 @@ void Runner::Chat(const Step& step) {
         if (!noticed) throw Failure("the game's chat did not notice the dropped connection");
     } else {
         throw Failure(fmt::format("unknown chat action '{}'", what));
+    }
+}
+
+}  // namespace Playtest
+
+namespace Playtest {
+
+void Runner::SpawnHorde(int count, const std::string& key) {
+    auto* run = Morvanthel::RoundManager::Instance();
+    auto* player = run ? run->Player() : nullptr;
+    if (!player) throw Failure("a horde needs a run with its avatar");
+    auto data = Engine::Assets::Load<Morvanthel::ActorData>(key);
+    if (!data || !data->_template) throw Failure(fmt::format("'{}' is no enemy record", key));
+    glm::vec3 centre = player->GetObject().Position();
+    auto& random = Engine::Random::Gameplay();
+    for (int i = 0; i < count; ++i) {
+        glm::vec2 offset = random.OnUnitCircle() * random.Range(HordeNearest, HordeFarthest);
+        Engine::Object& body =
+            Engine::Content::Instantiate(*data->_template, nullptr, centre + glm::vec3(offset, 0));
+        auto* enemy = body.GetComponent<Morvanthel::Enemy>();
+        if (!enemy) throw Failure(fmt::format("the template of '{}' has no enemy at its root", key));
+        enemy->Initialize(data);
+    }
+    Frames(1);
+}
+
+void Runner::Sound(const Step& step) {
+    const std::string& what = Arg(step, 0);
+    if (what == "clear") {
+        // sound clear: what was kept so far is dropped (the next save starts here).
+        _sound.Clear();
+    } else if (what == "save") {
+        // sound save NAME [SECONDS]: the kept sound goes to NAME.wav; a sample beyond full scale fails.
+        if (!_sound.IsOpen()) throw Failure("no sound is recorded ('sound record' first)");
+        std::filesystem::create_directories(_outDir);
+        std::string path = (std::filesystem::path(_outDir) / (Arg(step, 1) + ".wav")).string();
+        if (!_sound.Save(path)) throw Failure("could not save " + path);
+        SoundLevels levels = MeasureLevels(_sound.Samples(), _sound.SampleRate());
+        fmt::print("sound {} seconds={:.1f} peak={:.3f} peak_db={:.1f} rms={:.3f} clipped={}\n", path,
+                   levels.seconds, levels.peak, levels.PeakDb(), levels.rms, levels.clipped);
+        if (levels.seconds <= 0 || levels.rms <= 0) throw Failure("the recording is silent");
+        // sound save NAME SECONDS: and it lasts at least that long (the player did not fall early).
+        if (step.args.size() > 2 && levels.seconds + 0.5 / 60 < Number(step, 2))
+            throw Failure(fmt::format("only {:.1f} s were recorded", levels.seconds));
+        if (levels.clipped)
+            throw Failure(
+                fmt::format("{} samples are beyond full scale (peak {:.3f})", levels.clipped, levels.peak));
+    } else if (what == "seam") {
+        // sound seam KEY: the clip's end joins its start without a step that stands out.
+        const std::string& key = Arg(step, 1);
+        auto clip = Engine::Assets::Load<Engine::AudioClip>(key);
+        if (!clip || clip->Frames() < 2) throw Failure(fmt::format("no clip '{}'", key));
+        LoopSeam seam = MeasureLoopSeam(clip->Samples(), clip->Channels());
+        fmt::print("seam {} jump={:.4f} typical={:.4f} largest={:.4f}\n", key, seam.jump, seam.typical,
+                   seam.largest);
+        if (seam.jump > seam.typical)
+            throw Failure(fmt::format(
+                "'{}' clicks where it loops: a step of {:.4f} where 999 in 1000 stay within {:.4f}", key,
+                seam.jump, seam.typical));
+    } else {
+        throw Failure(fmt::format("unknown sound action '{}'", what));
     }
 }
 

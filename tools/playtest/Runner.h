@@ -6,6 +6,7 @@
 #include "ChatRoom.h"
 #include "FixtureServer.h"
 #include "Script.h"
+#include "SoundRecorder.h"
 
 namespace Playtest {
 
@@ -28,6 +29,9 @@ private:
     /// One logic frame, timed; the chat's viewers are read after it.
     void StepFrame();
     void Chat(const Step& step);
+    void Sound(const Step& step);
+    /// Enemies of one record close in on the run's avatar from all sides.
+    void SpawnHorde(int count, const std::string& key);
     /// Steps frames, letting the network wake them, until the condition holds or `seconds` of
     /// real time pass: the chat server is a process of its own, whose lines take real time.
     bool WaitForChat(const std::function<bool()>& condition, double seconds);
@@ -43,6 +47,8 @@ private:
     std::string _firstException;
     ChatRoom _chat;
     double _longestFrameMs = 0;  ///< Since the last chat step that measures it.
+    bool _recordSound = false;   ///< The program hears through a loopback device that is kept.
+    SoundRecorder _sound;
 };
 
 }  // namespace Playtest

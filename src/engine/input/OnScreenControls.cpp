@@ -1,6 +1,7 @@
 #include "engine/input/OnScreenControls.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -13,7 +14,8 @@ void OnScreenControl::Describe(Schema<OnScreenControl>& type) {
     type.Field("_control", &OnScreenControl::_control)
         .Field("_center", &OnScreenControl::_center)
         .Field("_radius", &OnScreenControl::_radius)
-        .Field("_color", &OnScreenControl::_color);
+        .Field("_color", &OnScreenControl::_color)
+        .Field("_sprite", &OnScreenControl::_sprite);
 }
 
 glm::vec2 OnScreenControl::CenterPixels() const { return _center * Input::ScreenSize(); }
@@ -70,6 +72,7 @@ static const TouchPoint* Followed(int64_t touchId, int64_t fingerId) {
 void OnScreenStick::Describe(Schema<OnScreenStick>& type) {
     type.Base<OnScreenControl>()
         .Field("_floating", &OnScreenStick::_floating)
+        .Field("_knobSprite", &OnScreenStick::_knobSprite)
         .Field("_area", &OnScreenStick::_area);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/data/Schema.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 class Renderer;
+struct Sprite;
 
 /// Base of the touch controls drawn over the game. Each feeds the named value that
 /// "onscreen/<name>" bindings read, follows fingers by touch device and finger id, and is shown
@@ -22,6 +24,7 @@ public:
     glm::vec2 CenterPixels() const;
     float RadiusPixels() const;
     bool Visible() const;
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
 
 protected:
     void OnEnable() override;
@@ -42,6 +45,8 @@ protected:
     glm::vec2 _center{0.5f};  ///< Share of the screen from the lower-left corner.
     float _radius = 0.1f;     ///< Share of the screen's shorter side.
     Color _color{1, 1, 1, 0.35f};
+    /// Drawn over the control's square (a button's face, a stick's base); flat shapes without one.
+    std::shared_ptr<Sprite> _sprite;
     bool _hasFinger = false;
     int64_t _touchId = 0, _fingerId = 0;
     int _drawHook = 0;
@@ -56,6 +61,7 @@ public:
     glm::vec2 Value() const { return _value; }
     /// Where the stick is centred now, in pixels.
     glm::vec2 OriginPixels() const { return _hasFinger ? _origin : CenterPixels(); }
+    void SetKnobSprite(std::shared_ptr<Sprite> sprite) { _knobSprite = std::move(sprite); }
 
 protected:
     void ProcessTouches() override;
@@ -63,7 +69,8 @@ protected:
 
 private:
     bool _floating = false;
-    Rect _area{{0, 0}, {0.5f, 1}};  ///< Where a floating stick takes fingers, in screen shares.
+    std::shared_ptr<Sprite> _knobSprite;  ///< The knob's art; a flat disc without one.
+    Rect _area{{0, 0}, {0.5f, 1}};        ///< Where a floating stick takes fingers, in screen shares.
     glm::vec2 _origin{0};
     glm::vec2 _value{0};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/input/OnScreenControls.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -49,6 +50,12 @@ void DrawRing(Renderer& renderer, glm::vec2 center, float radius, float thicknes
     }
 }
 
+/// A sprite over the square around a circle.
+void DrawFitted(Renderer& renderer, const Sprite& sprite, glm::vec2 center, float radius, Color color) {
+    renderer.DrawSprite(sprite, Rect{center - radius, glm::vec2(2 * radius)}, color, Space::Screen, 0,
+                        OnScreenOrder);
+}
+
 }  // namespace
 
 void OnScreenControl::JoinDrawing() {
@@ -66,13 +73,23 @@ void OnScreenControl::LeaveDrawing() {
 void OnScreenStick::Draw(Renderer& renderer) const {
     float radius = RadiusPixels();
     glm::vec2 origin = OriginPixels();
-    DrawRing(renderer, origin, radius, radius * RingThicknessShare, _color);
-    DrawDisc(renderer, origin + _value * radius, radius * KnobShare,
-             Brighter(_color, _hasFinger ? PressedAlphaGain : 1));
+    Color knob = Brighter(_color, _hasFinger ? PressedAlphaGain : 1);
+    if (_sprite)
+        DrawFitted(renderer, *_sprite, origin, radius, _color);
+    else
+        DrawRing(renderer, origin, radius, radius * RingThicknessShare, _color);
+    if (_knobSprite)
+        DrawFitted(renderer, *_knobSprite, origin + _value * radius, radius * KnobShare, knob);
+    else
+        DrawDisc(renderer, origin + _value * radius, radius * KnobShare, knob);
 }
 
 void OnScreenButton::Draw(Renderer& renderer) const {
-    DrawDisc(renderer, CenterPixels(), RadiusPixels(), Brighter(_color, _hasFinger ? PressedAlphaGain : 1));
+    Color color = Brighter(_color, _hasFinger ? PressedAlphaGain : 1);
+    if (_sprite)
+        DrawFitted(renderer, *_sprite, CenterPixels(), RadiusPixels(), color);
+    else
+        DrawDisc(renderer, CenterPixels(), RadiusPixels(), color);
 }
 
 }  // namespace Engine

@@ -121,11 +121,15 @@ void Collider2D::Attach() {
         _ownBody = false;
         body->_colliders.push_back(GetHandle());
     } else {
-        target = world.AcquireStandingBody(GetObject());
+        target = world.AcquireStandingBody(GetObject(), _isTrigger);
         _body = {};
         _ownBody = true;
     }
     _attachedTo = target;
+    // A collider on its body's own object is looked at with the body every step; any other is
+    // looked at when its object reports a change.
+    _watching = !body || &body->GetObject() != &GetObject();
+    if (_watching) GetObject().Watch();
     CreateFixtures(*target);
     if (body) body->UpdateMass();
 }
@@ -134,15 +138,18 @@ void Collider2D::Detach() {
     auto* world = PhysicsWorld2D::Find();
     if (!world) {
         _fixtures.clear();
+        _shelfProxies.clear();
     } else if (_attachedTo) {
         DestroyFixtures();
         if (_ownBody) {
-            world->ReleaseStandingBody(GetObject());
+            world->ReleaseStandingBody(GetObject(), _attachedTo);
         } else if (auto* body = AttachedRigidbody()) {
             std::erase(body->_colliders, GetHandle());
             body->UpdateMass();
         }
     }
+    if (_watching) GetObject().Unwatch();
+    _watching = false;
     _attachedTo = nullptr;
     _body = {};
     _ownBody = false;
@@ -248,10 +255,16 @@ void Collider2D::CreateFixtures(b2Body& body) {
             }
         }
     }
-    if (body.GetType() != b2_dynamicBody) PhysicsWorld2D::Get().MarkMoved(*this);
+    auto& world = PhysicsWorld2D::Get();
+    if (world.OnShelf(body))
+        for (b2Fixture* fixture : _fixtures) _shelfProxies.push_back(world.AddShelfProxy(*fixture, _layer));
+    if (body.GetType() != b2_dynamicBody) world.MarkMoved(*this);
 }
 
 void Collider2D::DestroyFixtures() {
+    if (auto* world = PhysicsWorld2D::Find())
+        for (int proxy : _shelfProxies) world->RemoveShelfProxy(_layer, proxy);
+    _shelfProxies.clear();
     for (b2Fixture* fixture : _fixtures) fixture->GetBody()->DestroyFixture(fixture);
     _fixtures.clear();
 }
@@ -264,6 +277,12 @@ void Collider2D::SetOffset(glm::vec2 offset) {
 void Collider2D::SetIsTrigger(bool trigger) {
     if (_isTrigger == trigger) return;
     _isTrigger = trigger;
+    if (_ownBody && PhysicsWorld2D::Find()) {
+        // A standing trigger lies on the shelf, a standing solid collider in the simulation.
+        Detach();
+        Attach();
+        return;
+    }
     Rebuild();
 }
 

@@ -80,6 +80,7 @@ private:
     float _bounciness = 0;
 
     std::vector<b2Fixture*> _fixtures;
+    std::vector<int> _shelfProxies;  ///< For a standing trigger: each fixture's place in its tree.
     b2Body* _attachedTo = nullptr;
     Handle _body;           ///< The Rigidbody2D it moves with; empty when it stands on its own.
     bool _ownBody = false;  ///< Uses a standing body made for its object.
@@ -87,6 +88,7 @@ private:
     float _frame[6] = {1, 0, 0, 1, 0, 0};  ///< Object frame to body frame when built.
     int _index = -1;                       ///< Place in the physics world's collider list.
     bool _moved = false;                   ///< Waits for its pairs to be looked for again.
+    bool _watching = false;                ///< Its object reports changes to the world.
     uint32_t _transformSeen = 0;           ///< Its object's transform version when last synced.
 };
 

@@ -95,7 +95,7 @@ b2AABB BoundsOf(const b2Shape& shape) {
 void Overlap(const b2Shape& shape, LayerMask mask, bool all, std::vector<Collider2D*>& out) {
     out.clear();
     ShapeQuery query(shape, mask, all, out);
-    PhysicsWorld2D::Get().Box2D().QueryAABB(&query, BoundsOf(shape));
+    PhysicsWorld2D::Get().QueryAABB(query, BoundsOf(shape), mask);
 }
 
 b2PolygonShape Box(glm::vec2 center, glm::vec2 size, float angle) {
@@ -140,8 +140,8 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     if (glm::length(direction) == 0 || !(distance > 0)) return {};
     float length = std::min(distance, LongestRay);
     RayQuery query(mask, false, length, hits);
-    PhysicsWorld2D::Get().Box2D().RayCast(&query, PhysicsWorld2D::ToB2(origin),
-                                          PhysicsWorld2D::ToB2(origin + glm::normalize(direction) * length));
+    PhysicsWorld2D::Get().RayCast(query, PhysicsWorld2D::ToB2(origin),
+                                  PhysicsWorld2D::ToB2(origin + glm::normalize(direction) * length), mask);
     return hits.empty() ? RaycastHit2D{} : hits[0];
 }
 
@@ -151,8 +151,8 @@ void Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance
     if (glm::length(direction) == 0 || !(distance > 0)) return;
     float length = std::min(distance, LongestRay);
     RayQuery query(mask, true, length, out);
-    PhysicsWorld2D::Get().Box2D().RayCast(&query, PhysicsWorld2D::ToB2(origin),
-                                          PhysicsWorld2D::ToB2(origin + glm::normalize(direction) * length));
+    PhysicsWorld2D::Get().RayCast(query, PhysicsWorld2D::ToB2(origin),
+                                  PhysicsWorld2D::ToB2(origin + glm::normalize(direction) * length), mask);
     SortHits(out);
 }
 
@@ -160,7 +160,7 @@ Collider2D* Physics2D::OverlapPoint(glm::vec2 point, LayerMask mask) {
     std::vector<b2Fixture*> fixtures;
     FixtureList list(fixtures);
     b2AABB box{PhysicsWorld2D::ToB2(point), PhysicsWorld2D::ToB2(point)};
-    PhysicsWorld2D::Get().Box2D().QueryAABB(&list, box);
+    PhysicsWorld2D::Get().QueryAABB(list, box, mask);
     for (b2Fixture* fixture : fixtures)
         if (Accepts(fixture, mask) && PhysicsWorld2D::Contains(*fixture, point))
             return PhysicsWorld2D::ColliderOf(fixture);
@@ -203,7 +203,7 @@ void Physics2D::BoxCastAll(glm::vec2 center, glm::vec2 size, float angle, glm::v
     swept.Combine(end);
     std::vector<b2Fixture*> fixtures;
     FixtureList list(fixtures);
-    PhysicsWorld2D::Get().Box2D().QueryAABB(&list, swept);
+    PhysicsWorld2D::Get().QueryAABB(list, swept, mask);
     b2Transform identity;
     identity.SetIdentity();
     for (b2Fixture* fixture : fixtures) {

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include <bit>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/Layers.h"
@@ -54,14 +55,17 @@ public:
     bool QueryCallback(int32 proxyId) {
         auto& broadPhase = _world._world->GetContactManager().m_broadPhase;
         auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-        b2Fixture* other = proxy->fixture;
-        b2Body* body = other->GetBody();
+        return Consider(*proxy->fixture, proxy->childIndex);
+    }
+
+    bool Consider(b2Fixture& other, int otherChild) {
+        b2Body* body = other.GetBody();
         if (body == _fixture.GetBody() || IsDynamic(*body)) return true;
-        if (!_collider._isTrigger && !other->IsSensor()) return true;
-        Collider2D* collider = ColliderOf(other);
+        if (!_collider._isTrigger && !other.IsSensor()) return true;
+        Collider2D* collider = ColliderOf(&other);
         if (!collider || collider == &_collider) return true;
         if (!Layers::Collide(_collider._layer, collider->_layer)) return true;
-        if (!Overlap(_fixture, _child, *other, proxy->childIndex)) return true;
+        if (!Overlap(_fixture, _child, other, otherChild)) return true;
         _world._standingPairs.push_back(MakePair(_collider, *collider, TriggerPair));
         return true;
     }
@@ -73,9 +77,35 @@ private:
     int _child;
 };
 
+template <class F>
+bool PhysicsWorld2D::VisitShelf(uint32_t mask, const b2AABB& box, F&& visit) {
+    mask &= _shelfLayers;
+    while (mask) {
+        int layer = std::countr_zero(mask);
+        mask &= mask - 1;
+        const b2DynamicTree& tree = *_shelfTrees[size_t(layer)];
+        struct Visitor {
+            const b2DynamicTree& tree;
+            F& visit;
+            bool stopped = false;
+            bool QueryCallback(int32 proxy) {
+                if (visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)))) return true;
+                stopped = true;
+                return false;
+            }
+        } visitor{tree, visit};
+        tree.Query(&visitor, box);
+        if (visitor.stopped) return false;
+    }
+    return true;
+}
+
 PhysicsWorld2D::PhysicsWorld2D()
-    : _filter(std::make_unique<Filter>()), _world(std::make_unique<b2World>(ToB2(Layers::Gravity()))) {
+    : _filter(std::make_unique<Filter>()),
+      _world(std::make_unique<b2World>(ToB2(Layers::Gravity()))),
+      _shelf(std::make_unique<b2World>(b2Vec2(0, 0))) {
     _world->SetContactFilter(_filter.get());
+    Object::SetChangeHook(&PhysicsWorld2D::TakeChange);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -111,11 +141,95 @@ bool PhysicsWorld2D::Contains(const b2Fixture& fixture, glm::vec2 point) {
     return false;
 }
 
+b2AABB PhysicsWorld2D::BoxOf(const b2Fixture& fixture) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+void PhysicsWorld2D::QueryAABB(b2QueryCallback& callback, const b2AABB& box, LayerMask mask) {
+    struct Stopper : b2QueryCallback {
+        explicit Stopper(b2QueryCallback& inner) : inner(inner) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (inner.ReportFixture(fixture)) return true;
+            stopped = true;
+            return false;
+        }
+        b2QueryCallback& inner;
+        bool stopped = false;
+    } stopper(callback);
+    _world->QueryAABB(&stopper, box);
+    if (stopper.stopped) return;
+    VisitShelf(mask.value, box, [&](b2Fixture& fixture) { return callback.ReportFixture(&fixture); });
+}
+
+void PhysicsWorld2D::RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, LayerMask mask) {
+    // The simulation first; the shelf then sees the ray as far as it still reaches.
+    struct Clipper : b2RayCastCallback {
+        explicit Clipper(b2RayCastCallback& inner) : inner(inner) {}
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            float clip = inner.ReportFixture(fixture, point, normal, fraction);
+            if (clip >= 0) reach = std::min(reach, clip);
+            return clip;
+        }
+        b2RayCastCallback& inner;
+        float reach = 1;
+    } clipper(callback);
+    _world->RayCast(&clipper, from, to);
+    uint32_t layers = mask.value & _shelfLayers;
+    while (layers && clipper.reach > 0) {
+        int layer = std::countr_zero(layers);
+        layers &= layers - 1;
+        const b2DynamicTree& tree = *_shelfTrees[size_t(layer)];
+        struct Ray {
+            const b2DynamicTree& tree;
+            Clipper& clipper;
+            float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+                auto* fixture = static_cast<b2Fixture*>(tree.GetUserData(proxy));
+                b2RayCastOutput output;
+                if (!fixture->RayCast(&output, input, 0)) return input.maxFraction;
+                b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+                return clipper.ReportFixture(fixture, point, output.normal, output.fraction);
+            }
+        } ray{tree, clipper};
+        b2RayCastInput input;
+        input.p1 = from;
+        input.p2 = to;
+        input.maxFraction = clipper.reach;
+        tree.RayCast(&ray, input);
+    }
+}
+
+int PhysicsWorld2D::AddShelfProxy(b2Fixture& fixture, int layer) {
+    auto& tree = _shelfTrees[size_t(layer)];
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
+    ++_shelfCounts[size_t(layer)];
+    _shelfLayers |= 1u << layer;
+    return tree->CreateProxy(BoxOf(fixture), &fixture);
+}
+
+void PhysicsWorld2D::RemoveShelfProxy(int layer, int proxy) {
+    _shelfTrees[size_t(layer)]->DestroyProxy(proxy);
+    if (--_shelfCounts[size_t(layer)] == 0) _shelfLayers &= ~(1u << layer);
+}
+
+void PhysicsWorld2D::MoveShelved(b2Body& body) {
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        Collider2D* collider = ColliderOf(fixture);
+        if (!collider) continue;
+        for (size_t i = 0; i < collider->_fixtures.size(); ++i)
+            if (collider->_fixtures[i] == fixture && i < collider->_shelfProxies.size())
+                _shelfTrees[size_t(collider->_layer)]->MoveProxy(collider->_shelfProxies[i], BoxOf(*fixture),
+                                                                 b2Vec2(0, 0));
+    }
+}
+
 float PhysicsWorld2D::Alpha() const { return std::clamp(_accumulator / Time::FixedDeltaTime, 0.0f, 1.0f); }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
     body._index = static_cast<int>(_bodies.size());
-    _bodies.push_back(body.GetHandle());
+    _bodies.push_back(&body);
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
@@ -123,33 +237,46 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
     size_t index = body._index;
     _bodies[index] = _bodies.back();
     _bodies.pop_back();
-    if (index < _bodies.size())
-        if (auto* moved = Resolve<Rigidbody2D>(_bodies[index])) moved->_index = static_cast<int>(index);
+    if (index < _bodies.size()) _bodies[index]->_index = static_cast<int>(index);
     body._index = -1;
 }
 
-b2Body* PhysicsWorld2D::AcquireStandingBody(Object& object) {
+b2Body* PhysicsWorld2D::MakeStandingBody(b2World& world, const Standing& standing) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(glm::vec2(standing.position));
+    def.angle = AngleOf(standing.rotation);
+    // A shelved body takes no part in any broadphase: its boxes live in the shelf's trees.
+    def.enabled = &world != _shelf.get();
+    return world.CreateBody(&def);
+}
+
+b2Body* PhysicsWorld2D::AcquireStandingBody(Object& object, bool trigger) {
     Standing& standing = _standing[object.GetHandle().index];
-    if (!standing.body) {
-        b2BodyDef def;
-        def.type = b2_staticBody;
+    if (!standing.body && !standing.shelved) {
         standing.object = object.GetHandle();
         standing.position = object.Position();
         standing.rotation = object.Rotation();
         standing.version = object.TransformVersion();
-        def.position = ToB2(glm::vec2(standing.position));
-        def.angle = AngleOf(standing.rotation);
-        standing.body = _world->CreateBody(&def);
     }
-    ++standing.users;
-    return standing.body;
+    b2Body*& body = trigger ? standing.shelved : standing.body;
+    if (!body) body = MakeStandingBody(trigger ? *_shelf : *_world, standing);
+    ++(trigger ? standing.shelvedUsers : standing.users);
+    return body;
 }
 
-void PhysicsWorld2D::ReleaseStandingBody(Object& object) {
+void PhysicsWorld2D::ReleaseStandingBody(Object& object, const b2Body* body) {
     auto it = _standing.find(object.GetHandle().index);
-    if (it == _standing.end() || --it->second.users > 0) return;
-    _world->DestroyBody(it->second.body);
-    _standing.erase(it);
+    if (it == _standing.end()) return;
+    Standing& standing = it->second;
+    if (body == standing.body && --standing.users == 0) {
+        _world->DestroyBody(standing.body);
+        standing.body = nullptr;
+    } else if (body == standing.shelved && --standing.shelvedUsers == 0) {
+        _shelf->DestroyBody(standing.shelved);
+        standing.shelved = nullptr;
+    }
+    if (!standing.body && !standing.shelved) _standing.erase(it);
 }
 
 void PhysicsWorld2D::AddCollider(Collider2D& collider) {
@@ -217,9 +344,8 @@ void PhysicsWorld2D::Step(float dt) {
 
 void PhysicsWorld2D::SyncBeforeStep(float dt) {
     b2Vec2 gravity = _world->GetGravity();
-    for (size_t i = 0; i < _bodies.size(); ++i) {
-        auto* rb = Resolve<Rigidbody2D>(_bodies[i]);
-        if (!rb || !rb->_body) continue;
+    for (Rigidbody2D* rb : _bodies) {
+        if (!rb->_body) continue;
         b2Body* body = rb->_body;
         Object& object = rb->GetObject();
         glm::vec3 position = object.Position();
@@ -277,23 +403,53 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
             }
         }
         rb->_stepVelocity = ToGlm(body->GetLinearVelocity());
+        for (Handle handle : rb->_colliders)
+            if (auto* collider = Resolve<Collider2D>(handle); collider && !collider->_watching)
+                SyncCollider(*collider);
     }
-    for (auto& [slot, standing] : _standing) {
-        auto* object = Resolve<Object>(standing.object);
+    // Standing colliders and those on children of a body are looked at only when their object
+    // reported a change of transform or layer.
+    std::swap(_changed, _changing);
+    _changed.clear();
+    for (Handle handle : _changing) {
+        auto* object = Resolve<Object>(handle);
         if (!object) continue;
-        uint32_t version = object->TransformVersion();
-        if (version == standing.version) continue;
-        standing.version = version;
-        glm::vec3 position = object->Position();
-        glm::quat rotation = object->Rotation();
-        if (position == standing.position && rotation == standing.rotation) continue;
-        standing.position = position;
-        standing.rotation = rotation;
-        standing.body->SetTransform(ToB2(glm::vec2(position)), AngleOf(rotation));
+        object->ClearReported();
+        uint32_t version = object->TransformVersion();  // also lets the next change report
+        if (auto it = _standing.find(handle.index); it != _standing.end() && it->second.object == handle)
+            FollowStanding(it->second, *object, version);
+        for (size_t i = 0; i < object->ComponentCount(); ++i)
+            if (auto* collider = dynamic_cast<Collider2D*>(&object->ComponentAt(i));
+                collider && collider->_watching)
+                SyncCollider(*collider);
+    }
+    _changing.clear();
+}
+
+void PhysicsWorld2D::FollowStanding(Standing& standing, Object& object, uint32_t version) {
+    if (version == standing.version) return;
+    standing.version = version;
+    glm::vec3 position = object.Position();
+    glm::quat rotation = object.Rotation();
+    if (position == standing.position && rotation == standing.rotation) return;
+    standing.position = position;
+    standing.rotation = rotation;
+    float angle = AngleOf(rotation);
+    if (standing.body) {
+        standing.body->SetTransform(ToB2(glm::vec2(position)), angle);
         MarkMoved(*standing.body);
     }
-    for (size_t i = 0; i < _colliders.size(); ++i)
-        if (auto* collider = Resolve<Collider2D>(_colliders[i])) SyncCollider(*collider);
+    if (standing.shelved) {
+        standing.shelved->SetTransform(ToB2(glm::vec2(position)), angle);
+        MoveShelved(*standing.shelved);
+        MarkMoved(*standing.shelved);
+    }
+}
+
+bool PhysicsWorld2D::TakeChange(Object& object) {
+    if (!current) return false;
+    current->_changed.push_back(object.GetHandle());
+    return true;
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
@@ -317,6 +473,10 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
         return;
     }
     int layer = collider.GetObject().Layer();
+    if (layer != collider._layer && OnShelf(*collider._attachedTo)) {
+        collider.Rebuild();  // its boxes go to the tree of the new layer
+        return;
+    }
     if (layer != collider._layer) {
         collider._layer = layer;
         for (b2Fixture* fixture : collider._fixtures) {
@@ -337,9 +497,8 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld2D::SyncAfterStep() {
-    for (size_t i = 0; i < _bodies.size(); ++i) {
-        auto* rb = Resolve<Rigidbody2D>(_bodies[i]);
-        if (!rb || !rb->_body) continue;
+    for (Rigidbody2D* rb : _bodies) {
+        if (!rb->_body) continue;
         b2Body* body = rb->_body;
         if (rb->_moved) {
             body->SetLinearVelocity(ToB2(rb->_heldVelocity));
@@ -355,6 +514,8 @@ void PhysicsWorld2D::SyncAfterStep() {
             body->SetAwake(false);
             MarkMoved(*body);
         }
+        // Dynamic bodies look into the shelf here, where the step has just touched them.
+        if (_shelfLayers) FindShelfPairs(*rb);
         if (body->GetType() == b2_staticBody) continue;
         glm::vec2 position = ToGlm(body->GetPosition());
         float angle = glm::degrees(body->GetAngle());
@@ -397,6 +558,8 @@ void PhysicsWorld2D::FindPairs() {
         _found.push_back(
             {MakePair(*x, *y, trigger ? TriggerPair : CollisionPair), trigger ? nullptr : contact});
     }
+    _found.insert(_found.end(), _shelfFound.begin(), _shelfFound.end());
+    _shelfFound.clear();
     FindStandingPairs();
     for (const Pair& pair : _standingPairs) _found.push_back({pair, nullptr});
     std::sort(_found.begin(), _found.end(), [](const Found& x, const Found& y) { return x.pair < y.pair; });
@@ -415,11 +578,13 @@ void PhysicsWorld2D::FindStandingPairs() {
         if (!collider) continue;
         for (b2Fixture* fixture : collider->_fixtures) {
             const b2Body& body = *fixture->GetBody();
-            if (IsDynamic(body) || !body.IsEnabled()) break;
-            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                StandingQuery query(*this, *collider, *fixture, child);
-                broadPhase.Query(&query, fixture->GetAABB(child));
-            }
+            if (IsDynamic(body) || (!body.IsEnabled() && !OnShelf(body))) break;
+            // Every shape made here has one child.
+            StandingQuery query(*this, *collider, *fixture, 0);
+            b2AABB box = BoxOf(*fixture);
+            broadPhase.Query(&query, box);
+            VisitShelf(Layers::CollisionMask(collider->_layer).value, box,
+                       [&](b2Fixture& other) { return query.Consider(other, 0); });
         }
     }
     for (Handle handle : _movedColliders)
@@ -430,6 +595,23 @@ void PhysicsWorld2D::FindStandingPairs() {
     _standingPairs.erase(std::unique(_standingPairs.begin(), _standingPairs.end(),
                                      [](const Pair& x, const Pair& y) { return x.Same(y); }),
                          _standingPairs.end());
+}
+
+void PhysicsWorld2D::FindShelfPairs(Rigidbody2D& rb) {
+    b2Body& body = *rb._body;
+    if (!IsDynamic(body) || !body.IsEnabled()) return;
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        uint32_t mask = Layers::CollisionMask(fixture->GetFilterData().categoryBits).value & _shelfLayers;
+        if (!mask) continue;
+        Collider2D* self = ColliderOf(fixture);
+        if (!self) continue;
+        VisitShelf(mask, fixture->GetAABB(0), [&](b2Fixture& other) {
+            if (Overlap(*fixture, 0, other, 0))
+                if (Collider2D* collider = ColliderOf(&other))
+                    _shelfFound.push_back({MakePair(*self, *collider, TriggerPair), nullptr});
+            return true;
+        });
+    }
 }
 
 void PhysicsWorld2D::Merge() {

@@ -3,11 +3,13 @@
 // physics sources, never by a public header.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Object.h"
 
@@ -20,6 +22,12 @@ namespace Engine {
 /// kinematic), so those trigger pairs are kept here and looked for again only for a collider
 /// that moved or changed. Enter and exit events are kept per collider pair and handed out after
 /// the step.
+///
+/// Triggers that stand without a body (pickups lying on the ground, zones) are kept out of the
+/// simulation: their fixtures sit on bodies of a shelf world that is never stepped, and their
+/// boxes in one tree per layer. A dynamic body looks into the trees of the layers it meets after
+/// each step, so a crowd that walks over thousands of lying pickups it never meets pays nothing
+/// for them in the simulation's broadphase.
 class PhysicsWorld2D {
 public:
     PhysicsWorld2D();
@@ -36,11 +44,24 @@ public:
     /// Asks Box2D to filter every pair again (after the layer matrix changed).
     void Refilter();
 
+    /// Every fixture on the layers of `mask` whose box meets `box`, standing triggers included.
+    /// The callback stops the search as in Box2D.
+    void QueryAABB(b2QueryCallback& callback, const b2AABB& box, LayerMask mask = LayerMask::All());
+    /// Every fixture that the segment meets, standing triggers included; the callback clips and
+    /// stops the ray as in Box2D.
+    void RayCast(b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to, LayerMask mask = LayerMask::All());
+
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
-    /// A static body standing at an object, for colliders that have no Rigidbody2D.
-    b2Body* AcquireStandingBody(Object& object);
-    void ReleaseStandingBody(Object& object);
+    /// A static body standing at an object, for colliders that have no Rigidbody2D; triggers
+    /// get one on the shelf.
+    b2Body* AcquireStandingBody(Object& object, bool trigger);
+    void ReleaseStandingBody(Object& object, const b2Body* body);
+    /// Whether a body holds standing triggers, outside the simulation.
+    bool OnShelf(const b2Body& body) const { return body.GetWorld() == _shelf.get(); }
+    /// Puts a shelved fixture's box into the tree of its layer; returns its place there.
+    int AddShelfProxy(b2Fixture& fixture, int layer);
+    void RemoveShelfProxy(int layer, int proxy);
     void AddCollider(Collider2D& collider);
     /// Forgets a collider's pairs; with `notify`, pairs that had entered get their exit now.
     void RemoveCollider(Collider2D& collider, bool notify);
@@ -59,6 +80,8 @@ public:
     static Collider2D* ColliderOf(const b2Fixture* fixture);
     /// Whether a point lies in a fixture, its rounding included.
     static bool Contains(const b2Fixture& fixture, glm::vec2 point);
+    /// The fixture's tight box where its body stands now.
+    static b2AABB BoxOf(const b2Fixture& fixture);
     static b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
     static glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -88,8 +111,10 @@ private:
     };
     struct Standing {
         Handle object;
-        b2Body* body = nullptr;
+        b2Body* body = nullptr;     ///< Solid colliders, in the simulation.
+        b2Body* shelved = nullptr;  ///< Triggers, on the shelf.
         int users = 0;
+        int shelvedUsers = 0;
         uint32_t version = 0;  ///< The object's transform version when last followed.
         glm::vec3 position{0};
         glm::quat rotation{1, 0, 0, 0};
@@ -100,8 +125,17 @@ private:
     void SyncBeforeStep(float dt);
     void SyncAfterStep();
     void SyncCollider(Collider2D& collider);
+    void FollowStanding(Standing& standing, Object& object, uint32_t version);
+    static bool TakeChange(Object& object);
     void FindPairs();
     void FindStandingPairs();
+    void FindShelfPairs(Rigidbody2D& body);
+    void MoveShelved(b2Body& body);
+    b2Body* MakeStandingBody(b2World& world, const Standing& standing);
+    /// Calls `visit(fixture)` for each shelved fixture whose tree box meets `box`, on the layers
+    /// of `mask`, while it returns true; false once a visit stopped the search.
+    template <class F>
+    bool VisitShelf(uint32_t mask, const b2AABB& box, F&& visit);
     void Merge();
     void Dispatch();
     void Deliver(const Pair& pair, bool sideA, bool enter, int contact);
@@ -110,13 +144,18 @@ private:
 
     std::unique_ptr<Filter> _filter;
     std::unique_ptr<b2World> _world;
-    std::vector<Handle> _bodies;
+    std::unique_ptr<b2World> _shelf;
+    std::array<std::unique_ptr<b2DynamicTree>, Layers::MaxLayers> _shelfTrees;
+    std::array<int, Layers::MaxLayers> _shelfCounts{};
+    uint32_t _shelfLayers = 0;          ///< Layers that have a shelved fixture.
+    std::vector<Rigidbody2D*> _bodies;  ///< Every body that exists; each leaves when it goes.
     std::vector<Handle> _colliders;
     std::unordered_map<uint32_t, Standing> _standing;
     std::vector<Pair> _pairs, _nextPairs;
     std::vector<Pair> _standingPairs;  ///< Overlapping trigger pairs where neither body is dynamic.
     std::vector<Handle> _movedColliders;
-    std::vector<Found> _found;
+    std::vector<Handle> _changed, _changing;  ///< Watched objects that reported a change.
+    std::vector<Found> _found, _shelfFound;
     std::vector<Pending> _exits, _enters;
     std::vector<ContactData> _contactData;
     float _dt = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "engine/host/Cursor.h"
 #include "engine/host/Log.h"
@@ -281,6 +282,28 @@ void Renderer::Emit(const DrawQuad& quad, Space space) {
 
 void Renderer::Submit(const DrawQuad& quad, Space space) { Emit(quad, space); }
 
+void Renderer::VisibleTiles(const glm::mat4& m, glm::vec2 mirror, glm::vec2 origin, glm::vec2 tile,
+                            glm::ivec2 count, glm::ivec2& first, glm::ivec2& last) const {
+    // The view's corners in the sprite's own frame; tiles beyond them would be culled one by one.
+    glm::mat2 linear{glm::vec2(m[0]), glm::vec2(m[1])};
+    if (std::abs(glm::determinant(linear)) < 1e-12f) return;
+    glm::mat2 back = glm::inverse(linear);
+    glm::vec2 shift(m[3]);
+    const Rect& view = _state->cullRect;
+    glm::vec2 corners[4] = {view.min, {view.Max().x, view.min.y}, view.Max(), {view.min.x, view.Max().y}};
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (glm::vec2 corner : corners) {
+        glm::vec2 local = back * (corner - shift) * mirror;
+        lo = glm::min(lo, local);
+        hi = glm::max(hi, local);
+    }
+    // One tile of margin on each side: the quads themselves are still culled exactly.
+    glm::ivec2 from = glm::ivec2(glm::floor((lo - origin) / tile)) - 1;
+    glm::ivec2 to = glm::ivec2(glm::ceil((hi - origin) / tile)) + 1;
+    first = glm::clamp(from, glm::ivec2(0), count);
+    last = glm::clamp(to, first, count);
+}
+
 void Renderer::DrawSprite(const Sprite& sprite, const glm::mat4& transform, Color color, int layer, int order,
                           bool flipX, bool flipY, glm::vec2 tiledSize, Space space) {
     if (!sprite.texture || !_state) return;
@@ -304,8 +327,11 @@ void Renderer::DrawSprite(const Sprite& sprite, const glm::mat4& transform, Colo
     quad.depth = m[3][1];
     glm::ivec2 count = tiled ? glm::ivec2(glm::ceil(area / tile - 1e-4f)) : glm::ivec2(1);
     if (count.x * count.y > MaxTilesPerSprite) count = glm::min(count, glm::ivec2(128));
-    for (int ty = 0; ty < count.y; ++ty)
-        for (int tx = 0; tx < count.x; ++tx) {
+    glm::ivec2 first(0), last = count;
+    if (tiled && space == Space::World && _state->gathering && _state->cull)
+        VisibleTiles(m, mirror, origin, tile, count, first, last);
+    for (int ty = first.y; ty < last.y; ++ty)
+        for (int tx = first.x; tx < last.x; ++tx) {
             glm::vec2 lo = origin + glm::vec2(tx, ty) * tile;
             glm::vec2 size = glm::min(tile, origin + area - lo);
             glm::vec2 part = size / tile;  // Share of the sprite shown: from its left and bottom edges.

@@ -109,6 +109,9 @@ private:
     void ClearLists();
     void SetView(const Camera* camera, bool flip);
     void GatherWorld(const Camera* camera);
+    /// The range of tiles of a tiled sprite placed by `m` that can meet the culling rectangle.
+    void VisibleTiles(const glm::mat4& m, glm::vec2 mirror, glm::vec2 origin, glm::vec2 tile,
+                      glm::ivec2 count, glm::ivec2& first, glm::ivec2& last) const;
     void CompactDrawables();
     void AddRetained(bool worldOnly);
     void SortLists();

@@ -31,10 +31,13 @@ void Object::UpdateHierarchyActive() {
     if (active != _activeInHierarchy) World::Get().SetHierarchyActive(*this, active);
 }
 
+void Object::SetChangeHook(bool (*hook)(Object&)) { changeHook = hook; }
+
 void Object::MarkMoved() {
     if (_worldStale) return;
     _worldStale = true;
     ++_transformVersion;
+    Report();
     for (auto& child : _children) child->MarkMoved();
 }
 

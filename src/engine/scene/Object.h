@@ -21,7 +21,11 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        Report();
+    }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
 
@@ -51,6 +55,17 @@ public:
         UpdateWorld();
         return _transformVersion;
     }
+    /// A watched object tells the change hook once when its world transform or its layer
+    /// changes, and again only after `ClearReported`, so that a cache outside the scene graph
+    /// (the physics world's standing colliders) looks only at what changed. Watches are counted.
+    void Watch() { ++_watchers; }
+    void Unwatch() {
+        if (_watchers > 0) --_watchers;
+    }
+    void ClearReported() { _reported = false; }
+    /// The hook answers whether it took the report; one that did not is asked again next time.
+    static void SetChangeHook(bool (*hook)(Object&));
+
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -119,6 +134,11 @@ private:
     /// The world transform is out of date, and that of every descendant with it.
     void MarkMoved();
     void UpdateWorld() const;
+    void Report() {
+        if (_watchers > 0 && !_reported && changeHook && changeHook(*this)) _reported = true;
+    }
+
+    static inline bool (*changeHook)(Object&) = nullptr;
 
     std::string _name;
     std::string _tag;
@@ -136,6 +156,8 @@ private:
     mutable glm::quat _worldRotation{1, 0, 0, 0};
     mutable bool _worldStale = true;
     uint32_t _transformVersion = 0;
+    uint16_t _watchers = 0;
+    bool _reported = false;
     Object* _parent = nullptr;
     Scene* _scene = nullptr;  ///< Set on root objects; children ask their root.
     std::vector<std::unique_ptr<Object>> _children;

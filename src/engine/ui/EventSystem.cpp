@@ -140,8 +140,14 @@ void EventSystem::SetSelected(Selectable* selectable) {
 }
 
 void EventSystem::Move(MoveDirection direction) {
-    if (auto* field = Editing()) field->EndEdit(false);
-    if (Canvas* canvas = FocusedCanvas()) canvas->Move(direction);
+    TextField* left = Editing();
+    if (left) left->EndEdit(false);
+    Canvas* canvas = FocusedCanvas();
+    if (!canvas) return;
+    canvas->Move(direction);
+    // Typing goes on in the next field of a form, as a keyboard's Tab leads one to expect.
+    if (!left) return;
+    if (auto* next = dynamic_cast<TextField*>(canvas->Selected()); next && next != left) next->BeginEdit();
 }
 
 void EventSystem::Submit() {

@@ -92,7 +92,8 @@ void Actor::OnUnpause() {
 }
 
 void Actor::Update() {
-    if (_init) IFrames().HandleIFrames();
+    // The blink manager was given this actor at Initialize and acts only while it is invincible.
+    if (_init && Invincible) IFrames().HandleIFrames();
 }
 
 AilmentHandler& Actor::Ailment() const { return *_ailmentHandler; }

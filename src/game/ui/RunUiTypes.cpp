@@ -2,8 +2,10 @@
 
 #include "engine/data/Schema.h"
 #include "game/ui/ApocryphaUI.h"
+#include "game/ui/ControlsHint.h"
 #include "game/ui/DebugPanel.h"
 #include "game/ui/GUI.h"
+#include "game/ui/HiddenWhilePaused.h"
 #include "game/ui/LevelUpCard.h"
 #include "game/ui/LevelUpScreen.h"
 #include "game/ui/LossScreen.h"
@@ -28,6 +30,8 @@ void RegisterRunUiTypes() {
     TypeRegistry::Component<RewardScreen>("RewardScreen");
     TypeRegistry::Component<SkillList>("SkillList");
     TypeRegistry::Component<ApocryphaUI>("ApocryphaUI");
+    TypeRegistry::Component<ControlsHint>("ControlsHint");
+    TypeRegistry::Component<HiddenWhilePaused>("HiddenWhilePaused");
 }
 
 }  // namespace Morvanthel

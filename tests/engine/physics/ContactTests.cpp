@@ -49,6 +49,41 @@ TEST_F(ContactTest, TriggersEnterAndExitOncePerPairOnBothObjectsWhateverTheBodie
     }
 }
 
+TEST_F(ContactTest, AStandingTriggerFollowsItsLayerItsFlagAndItsMoves) {
+    // A lying pickup among bodies on layers that meet it and layers that do not.
+    int xp = Layers::NameToLayer("Xp"), biome = Layers::NameToLayer("Biome");
+    int player = Layers::NameToLayer("Player"), enemy = Layers::NameToLayer("Enemy");
+    ASSERT_TRUE(Layers::Collide(player, xp) && !Layers::Collide(enemy, xp) && Layers::Collide(enemy, biome));
+    Object& pickup = Make("pickup", {0, 0}, Body::None, true);
+    pickup.SetLayer(xp);
+    Object& avatar = Make("avatar", {0.6f, 0}, Body::Dynamic, false, true);
+    avatar.SetLayer(player);
+    Object& walker = Make("walker", {-0.6f, 0}, Body::Dynamic, false, true);
+    walker.SetLayer(enemy);
+    Frames(2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"avatar enters pickup", "pickup enters avatar"}));
+
+    journal.clear();
+    pickup.SetLayer(biome);
+    Frames(2);
+    EXPECT_EQ(Count("walker enters pickup"), 1u) << "on its new layer it meets the walker";
+    EXPECT_EQ(Count("avatar exits pickup"), 0u) << "Player meets Biome too";
+
+    journal.clear();
+    pickup.SetPosition({20, 0, 0});
+    Frames(2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"avatar exits pickup", "pickup exits avatar",
+                                                 "pickup exits walker", "walker exits pickup"}));
+
+    // No longer a trigger, it stands in the simulation and stops what walks into it.
+    journal.clear();
+    pickup.GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+    walker.SetPosition({19.5f, 0, 0});
+    Frames(6);
+    EXPECT_EQ(Count("walker hits pickup"), 1u);
+    EXPECT_GT(std::abs(walker.Position().x - 20), 0.7f) << "pushed out";
+}
+
 TEST_F(ContactTest, CollisionsEnterOnceWhileRestingAndExitOnceWhenParted) {
     Physics2D::SetGravity({0, -10});
     Object& ground = Make("ground", {0, 0}, Body::None, false);

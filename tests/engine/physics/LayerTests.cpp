@@ -125,7 +125,13 @@ TEST_F(LayerTest, QueriesKeepToTheirMaskAndTriggerSetting) {
     EXPECT_EQ(Physics2D::OverlapCircle({3.5f, 0}, 1.2f, LayerMask::Layer(enemy))->GetObject().Name(), "far");
     EXPECT_EQ(Physics2D::OverlapBox({2, 0}, {0.2f, 0.2f}, 45, LayerMask::Layer(enemy)), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({5.2f, 0.1f})->GetObject().Name(), "far");
-    (void)zone;
+    Physics2D::SetQueriesHitTriggers(true);
+    hit = Physics2D::Raycast({10, 0}, {-1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit.Collider()->GetObject(), &zone) << "the standing trigger is the nearest";
+    EXPECT_NEAR(hit.distance, 1.5f, 0.02f);
+    EXPECT_EQ(&Physics2D::Raycast({10, 0}, {-1, 0}, 10, LayerMask::Layer(enemy)).Collider()->GetObject(),
+              &far);
 }
 
 }  // namespace

@@ -93,6 +93,40 @@ TEST_F(RendererTest, TiledSpriteRepeatsAndCutsTheLastTile) {
     EXPECT_FLOAT_EQ(bounds.min.y, -1);
 }
 
+TEST_F(RendererTest, ALargeTiledSpriteShowsEveryTileInViewHoweverPlaced) {
+    // Tiles of one unit (red half, green half) over an area that reaches far past the view on
+    // every side, so that only its middle shows. Each placement puts the tile edges at the same
+    // world x (or y, when turned) so the same colours show.
+    auto tile = SpriteOf(Pixels({2, 1}, {Red, Green}), 2, {0, 0});
+    struct Case {
+        glm::vec3 at;
+        float turn;
+        bool flip;
+        bool alongY;  ///< The colours change along y.
+    } cases[] = {
+        {{-50.25f, -30, 0}, 0, false, false},
+        {{50.25f, -30, 0}, 0, true, false},
+        {{30, -50.25f, 0}, 90, false, true},
+    };
+    for (const Case& c : cases) {
+        auto& sprite = Place(tile, c.at);
+        sprite.GetObject().SetRotationZ(c.turn);
+        sprite.SetFlipX(c.flip);
+        sprite.SetDrawMode(SpriteDrawMode::Tiled);
+        sprite.SetSize({100, 60});
+        Draw();
+        auto at = [&](int along) { return c.alongY ? At(32, along) : At(along, 32); };
+        EXPECT_EQ(at(33), Rgb(Red)) << c.turn << " " << c.flip;
+        EXPECT_EQ(at(37), Rgb(Green)) << c.turn << " " << c.flip;
+        EXPECT_EQ(at(29), Rgb(Green)) << c.turn << " " << c.flip;
+        EXPECT_EQ(at(25), Rgb(Red)) << c.turn << " " << c.flip;
+        EXPECT_EQ(At(1, 1), Rgb(Red)) << "a corner of the view, " << c.turn << " " << c.flip;
+        EXPECT_EQ(At(62, 62), Rgb(Red)) << "the far corner, " << c.turn << " " << c.flip;
+        Destroy(sprite.GetObject());
+        World::Get().Frame();
+    }
+}
+
 TEST_F(RendererTest, PixelPerfectCameraKeepsWholePixels) {
     struct Case {
         int pixelsPerUnit;

@@ -70,6 +70,30 @@ TEST_F(TextFieldTest, TypingGoesToTheFieldBeingEditedAndEnterEndsIt) {
     EXPECT_EQ(submitted, (std::vector<std::string>{"[ab\xC3\xA9<>!"}));
 }
 
+TEST_F(TextFieldTest, TabFromAFieldBeingEditedGoesOnTypingInTheNext) {
+    user->Select();
+    PressKey(SDLK_RETURN);
+    Type("wren");
+    PressKey(SDLK_TAB);
+    EXPECT_FALSE(user->IsEditing());
+    EXPECT_TRUE(password->IsEditing());
+    Type("Lantern42");
+    PressKey(SDLK_TAB, KMOD_SHIFT);
+    EXPECT_TRUE(user->IsEditing()) << "Shift+Tab goes back to the field above";
+    Type("!");
+    EXPECT_EQ(user->Text(), "wren!");
+    EXPECT_EQ(password->Text(), "Lantern42");
+
+    // Moving through a form that nobody types in only moves the selection.
+    PressKey(SDLK_RETURN);
+    ASSERT_EQ(EventSystem::Editing(), nullptr);
+    PressKey(SDLK_TAB);
+    EXPECT_EQ(EventSystem::Selected(), password);
+    EXPECT_EQ(EventSystem::Editing(), nullptr);
+    Type("ignored");
+    EXPECT_EQ(password->Text(), "Lantern42");
+}
+
 TEST_F(TextFieldTest, PasswordNeverReachesTheDrawnGlyphs) {
     const char* secret = "hunter2 <b>X</b>";
     glm::ivec2 at = WindowPoint(*password);

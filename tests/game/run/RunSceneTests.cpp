@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/data/Content.h"
 #include "engine/host/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -26,6 +27,8 @@ using namespace Morvanthel;
 constexpr float ArenaApproach = 8;
 constexpr int WalkFrames = 80;
 constexpr int ReleaseFrames = 70;
+/// Frames that the warden is held on the wanderer.
+constexpr int ContactFrames = 30;
 
 // The shipped run scene starts in its fixed order and plays: the run is registered before the
 // avatar, the camera sits on the avatar, the clock runs, only the ground near the avatar is on, and
@@ -87,7 +90,7 @@ TEST(RunScene, TheShippedRunStartsAndStreamsItsGround) {
 }
 
 // The wanderer of the shipped run walks over the edge of the first arena: the wall rises at
-// once and, a second later, the warden comes out at the arena's centre.
+// once and, a second later, the warden comes out at the arena's centre and holds the arena.
 TEST(RunScene, WalkingIntoAnArenaSealsItAndReleasesTheWarden) {
     Engine::World& world = LoadRun();
     RoundManager* run = RoundManager::Instance();
@@ -117,6 +120,60 @@ TEST(RunScene, WalkingIntoAnArenaSealsItAndReleasesTheWarden) {
     ASSERT_TRUE(gaol->ArenaEnemy().IsAlive());
     glm::vec3 warden = gaol->ArenaEnemy()->GetObject().Position();
     EXPECT_LT(glm::distance(glm::vec2(warden), glm::vec2(centre)), 3.0f);
+
+    // The warden is a boss: it shows its bar, and its touch hurts the wanderer without removing
+    // it, so the arena stays sealed until the warden falls.
+    EXPECT_TRUE(gaol->ArenaEnemy()->IsBoss());
+    int hp = run->Player()->HP;
+    for (int frame = 0; frame < ContactFrames; ++frame) {
+        gaol->ArenaEnemy()->GetObject().SetPosition(avatar.Position());
+        world.Frame();
+    }
+    EXPECT_LT(run->Player()->HP, hp) << "the warden's touch did no harm";
+    EXPECT_TRUE(gaol->ArenaEnemy().IsAlive());
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Active);
+    EXPECT_TRUE(wall.ActiveSelf());
+    Engine::World::Shutdown();
+}
+
+// A roll switches the wanderer's contact trigger off: a roll that ends inside the arena seals it
+// as soon as the trigger is back.
+TEST(RunScene, AnArenaSealsForAWandererThatRollsIn) {
+    Engine::World& world = LoadRun();
+    RoundManager* run = RoundManager::Instance();
+    ASSERT_NE(run, nullptr);
+    auto* gaol = world.ActiveScene()->Find("World/Arenas/Arena 1")->GetComponent<Evergaol>();
+    ASSERT_NE(gaol, nullptr);
+    Engine::Object& avatar = run->Player()->GetObject();
+    auto* trigger = avatar.GetComponent<Engine::CircleCollider2D>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->SetEnabled(false);
+    avatar.SetPosition(gaol->GetObject().Position());
+    for (int frame = 0; frame < 5; ++frame) world.Frame();
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Primed) << "sealed by a switched-off trigger";
+    trigger->SetEnabled(true);
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(gaol->State(), Evergaol::EverGaolState::Entrance);
+    Engine::World::Shutdown();
+}
+
+// Every arena of the shipped run holds a boss: a warden that a touch or a fence removed would open
+// its arena at once.
+TEST(RunScene, EveryArenaReleasesABoss) {
+    Engine::World& world = LoadRun();
+    int arenas = 0;
+    std::vector<Evergaol*> gaols;
+    world.ForEachObject([&](Engine::Object& object) {
+        if (auto* gaol = object.GetComponent<Evergaol>()) gaols.push_back(gaol);
+    });
+    for (Evergaol* gaol : gaols) {
+        gaol->SpawnEnemy();
+        ASSERT_TRUE(gaol->ArenaEnemy().IsAlive()) << gaol->GetObject().Name();
+        EXPECT_TRUE(gaol->ArenaEnemy()->IsBoss()) << gaol->GetObject().Name();
+        ++arenas;
+    }
+    EXPECT_EQ(arenas, 9);
     Engine::World::Shutdown();
 }
 

@@ -24,6 +24,41 @@ int ShownHolders(const HudTest& test) {
     return n;
 }
 
+// The run's first seconds tell the controls of the device in hand, switching when the player
+// picks up another, then fade; the pause screen keeps them, and the touch buttons' captions show
+// only under a finger.
+TEST_F(HudTest, ControlsSpeakOfTheDeviceInHandAndFadeAfterTheFirstSeconds) {
+    auto& line = Get<Engine::Label>("Run HUD/HUD/Controls");
+    auto& roll = Get<Engine::Label>("Run HUD/HUD/Roll Caption");
+    struct Case {
+        Engine::InputDevice device;
+        const char* phrase;  ///< In the line at the bottom.
+        bool captions;
+    };
+    for (Case c : {Case{Engine::InputDevice::Keyboard, "Space", false},
+                   Case{Engine::InputDevice::Mouse, "Aim: mouse", false},
+                   Case{Engine::InputDevice::Gamepad, "(RT)", false},
+                   Case{Engine::InputDevice::Touch, "Right thumb", true},
+                   Case{Engine::InputDevice::None, "WASD", false}}) {
+        Engine::Input::SetLastDevice(c.device);
+        Frames(1);
+        EXPECT_NE(line.Text().find(c.phrase), std::string::npos) << line.Text();
+        EXPECT_EQ(roll.Text(), c.captions ? "Roll" : "") << c.phrase;
+    }
+    Engine::Input::SetLastDevice(Engine::InputDevice::Touch);
+    Seconds(5);
+    EXPECT_FALSE(line.Text().empty()) << "still the first seconds";
+    Seconds(7);
+    EXPECT_EQ(line.Text(), "") << "gone once the run is under way";
+    EXPECT_EQ(roll.Text(), "Roll") << "a caption stays with its button";
+
+    Engine::Input::SetLastDevice(Engine::InputDevice::Gamepad);
+    gui->ShowPauseScreen(true);
+    Frames(1);
+    EXPECT_NE(Get<Engine::Label>("Run HUD/Pause Screen/Panel/Controls").Text().find("Roll: (A)"),
+              std::string::npos);
+}
+
 // Hearts, level, ammunition, bars and the boss bar show what they are given.
 TEST_F(HudTest, HudShowsItsValues) {
     struct Case {
