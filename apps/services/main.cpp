@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
             server.Stop();
         });
         server.Run();
-        pthread_kill(stopper.native_handle(), SIGTERM);
+        // Wakes the signal waiter, which waits for SIGINT too, so that it can end.
+        pthread_kill(stopper.native_handle(), SIGINT);
         stopper.join();
     } catch (const std::exception& error) {
         std::cerr << "morvanthel-services: " << error.what() << std::endl;

@@ -43,7 +43,7 @@ std::string Password(const Json& body, const char* key) {
 
 Reply Session(Context& context, const std::string& userId, int status) {
     Json reply;
-    reply["user"] = *Accounts::Record(context.db, userId, true);
+    reply["user"] = Accounts::OwnRecord(context.db, userId);
     reply["token"] = Accounts::IssueToken(context, userId);
     return JsonReply(reply, status);
 }
@@ -224,7 +224,7 @@ Reply LinkWallet(Context& context, const Call& call, const WalletKind& kind) {
     if (!Rules::IsPlainName(wallet, Rules::MaxWallet))
         throw Refusal(Status::BadRequest, "That wallet address does not look right.");
     context.db.Prepare(kind.update).Bind(1, id).Bind(2, wallet).Run();
-    return JsonReply(*Accounts::Record(context.db, id, true));
+    return JsonReply(Accounts::OwnRecord(context.db, id));
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ std::optional<Json> Record(Database& db, const std::string& id, bool forOwner) {
     return record;
 }
 
+Json OwnRecord(Database& db, const std::string& id) {
+    auto record = Record(db, id, true);
+    if (!record) throw Refusal(Status::NotFound, "There is no such user.");
+    return std::move(*record);
+}
+
 Json Records(Database& db, const std::vector<std::string>& ids) {
     Json list = Json::array();
     for (const auto& id : ids)

@@ -11,6 +11,8 @@ namespace Services::Accounts {
 /// The user record in the client's field order. Only its owner sees the e-mail address; codes,
 /// hashes and passwords are never part of it.
 std::optional<Json> Record(Database& db, const std::string& id, bool forOwner);
+/// The record as its owner sees it; refuses an id that names nobody (the user may be gone).
+Json OwnRecord(Database& db, const std::string& id);
 /// Public records of the given users, in the given order, skipping ids that name nobody.
 Json Records(Database& db, const std::vector<std::string>& ids);
 bool Exists(Database& db, const std::string& id);

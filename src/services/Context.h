@@ -15,7 +15,7 @@ struct ServiceSettings {
     std::filesystem::path contentDir;
     std::string host = "127.0.0.1";
     int port = 8470;
-    std::int64_t recoverySeconds = 15 * 60;  ///< How long a recovery code stays good.
+    std::int64_t recoverySeconds = std::int64_t{15} * 60;  ///< How long a recovery code stays good.
     /// Put before the wallet address when a platform mint order's hash is checked; the client's
     /// `platform_hash_secret`.
     std::string mintKeyword;

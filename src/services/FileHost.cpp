@@ -12,7 +12,7 @@ namespace Services {
 
 namespace {
 
-constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
+constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{4} * 1024 * 1024;
 constexpr int MaxFaceSide = 1024;
 constexpr int JpegQuality = 90;
 

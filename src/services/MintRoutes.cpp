@@ -16,8 +16,8 @@ namespace Services {
 
 namespace {
 
-constexpr std::int64_t TokenLifetimeSeconds = 60 * 60;
-constexpr size_t MaxOrder = 16 * 1024;
+constexpr std::int64_t TokenLifetimeSeconds = std::int64_t{60} * 60;
+constexpr size_t MaxOrder = size_t{16} * 1024;
 constexpr size_t MaxGrant = 16;
 /// An order names its collection and schema as the chain does: at most twelve characters there,
 /// but the stand-in allows a little more.

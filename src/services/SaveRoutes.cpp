@@ -8,7 +8,7 @@ namespace Services {
 
 namespace {
 
-constexpr size_t MaxSaveText = 512 * 1024;
+constexpr size_t MaxSaveText = size_t{512} * 1024;
 constexpr int SlotCount = 10;
 
 struct SlotPath {
@@ -74,7 +74,9 @@ Reply PostSave(Context& context, const Call& call) {
         .Bind(5, text)
         .Bind(6, Context::Now())
         .Run();
-    return JsonReply(*Find(context, path), Status::Created);
+    auto saved = Find(context, path);
+    if (!saved) throw Refusal(Status::NotFound, "There is no such save.");
+    return JsonReply(*saved, Status::Created);
 }
 
 Reply PatchSave(Context& context, const Call& call) {

@@ -18,7 +18,7 @@ namespace Services {
 
 namespace {
 
-constexpr size_t MaxRequestBody = 1024 * 1024;
+constexpr size_t MaxRequestBody = size_t{1024} * 1024;
 constexpr time_t ReadTimeoutSeconds = 10;
 constexpr std::string_view BearerPrefix = "Bearer ";
 
@@ -131,7 +131,7 @@ Server::Server(ServiceSettings settings) : _state(std::make_unique<State>(std::m
     auto handle = [state = _state.get()](const httplib::Request& request, httplib::Response& response) {
         Reply reply = state->Route(request);
         response.status = reply.status;
-        response.set_content(reply.body, reply.contentType.c_str());
+        response.set_content(reply.body, reply.contentType);
     };
     http.Get(".*", handle);
     http.Post(".*", handle);

@@ -114,7 +114,7 @@ Reply SetPfp(Context& context, const Call& call) {
         .Bind(2, chain)
         .Bind(3, hash)
         .Run();
-    return JsonReply(*Accounts::Record(context.db, me, true));
+    return JsonReply(Accounts::OwnRecord(context.db, me));
 }
 
 Reply SetProfile(Context& context, const Call& call) {
@@ -139,7 +139,7 @@ Reply SetProfile(Context& context, const Call& call) {
         .Bind(3, displayName)
         .Bind(4, links.dump())
         .Run();
-    return JsonReply(*Accounts::Record(context.db, me, true));
+    return JsonReply(Accounts::OwnRecord(context.db, me));
 }
 
 Reply PostClientFeedback(Context& context, const Call& call) {

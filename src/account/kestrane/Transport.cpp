@@ -76,15 +76,15 @@ std::string RequestPath::Encode(std::string_view value) {
 
 std::string Transport::BaseUrl() { return Engine::Settings::Get(BaseUrlSetting); }
 
-Engine::Task<Engine::WebResponse> Transport::Get(RequestPath path, std::string token) {
+Engine::Task<Engine::WebResponse> Transport::Get(const RequestPath& path, const std::string& token) {
     auto request = Engine::WebRequest::Get(BaseUrl() + path.Text());
     request.SetTimeout(_shortTimeout ? _shortTimeout : GetTimeoutSeconds);
     Authorize(request, token);
     return Send(std::move(request), path.Refused());
 }
 
-Engine::Task<Engine::WebResponse> Transport::Post(RequestPath path, std::string body, bool patch,
-                                                  std::string token) {
+Engine::Task<Engine::WebResponse> Transport::Post(const RequestPath& path, std::string body, bool patch,
+                                                  const std::string& token) {
     std::string url = BaseUrl() + path.Text();
     auto request = patch ? Engine::WebRequest::Patch(std::move(url), std::move(body), "application/json")
                          : Engine::WebRequest::Post(std::move(url), std::move(body), "application/json");
@@ -103,7 +103,7 @@ std::string Transport::WrapList(std::string_view body) { return "{\"_results\":"
 
 std::string Transport::Redacted(std::string_view body) {
     std::string text(body);
-    if (auto parsed = Engine::Json::Parse(text); parsed && HideSecrets(*parsed.node))
+    if (auto parsed = Engine::Json::Parse(text); parsed.node && HideSecrets(*parsed.node))
         text = Engine::Json::Write(*parsed.node);
     for (auto& secret : Concealed())
         for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 1))

@@ -41,10 +41,10 @@ public:
 
     /// The account server's base URL, ending in "/".
     static std::string BaseUrl();
-    static Engine::Task<Engine::WebResponse> Get(RequestPath path, std::string token);
+    static Engine::Task<Engine::WebResponse> Get(const RequestPath& path, const std::string& token);
     /// A POST, or a PATCH when `patch` is set; the body always goes as JSON.
-    static Engine::Task<Engine::WebResponse> Post(RequestPath path, std::string body, bool patch,
-                                                  std::string token);
+    static Engine::Task<Engine::WebResponse> Post(const RequestPath& path, std::string body, bool patch,
+                                                  const std::string& token);
 
     /// A reply succeeded when its error text is empty or blank.
     static bool Succeeded(const Engine::WebResponse& response);

@@ -29,7 +29,7 @@ void Fail(const VelkariApi::FailCallback& onFail, const Engine::WebResponse& res
 /// A request whose outcome goes only to its two callbacks.
 Engine::Task<void> Confirm(RequestPath path, std::string body, VelkariApi::Callback onVerify,
                            VelkariApi::FailCallback onFail) {
-    auto response = co_await Transport::Post(std::move(path), std::move(body), false, "");
+    auto response = co_await Transport::Post(path, std::move(body), false, "");
     if (Transport::Succeeded(response)) {
         if (onVerify) onVerify();
     } else {

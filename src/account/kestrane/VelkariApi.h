@@ -69,10 +69,10 @@ public:
     /// Reads the session user again into the session and the local settings record.
     Engine::Task<void> RefreshUser();
     void PatchWaxWallet(std::string wallet);
-    void PatchEthWallet(std::string wallet);
-    void PatchTezWallet(std::string wallet);
-    void PatchMatWallet(std::string wallet);
-    void PatchImxWallet(std::string wallet);
+    void PatchEthWallet(const std::string& wallet);
+    void PatchTezWallet(const std::string& wallet);
+    void PatchMatWallet(const std::string& wallet);
+    void PatchImxWallet(const std::string& wallet);
 
     // Leaderboard.
     /// The reply body of a leaderboard query, also when it failed.
@@ -84,19 +84,19 @@ public:
 
     // Social, profile and feedback. List replies come back wrapped as {"_results": [...]}.
     Engine::Task<std::optional<std::string>> FollowUser(std::string followId);
-    Engine::Task<std::optional<std::string>> GetFollowing(std::string userId);
-    Engine::Task<std::optional<std::string>> GetFollowers(std::string userId);
-    Engine::Task<std::optional<std::string>> UserSearch(std::string searchString);
-    Engine::Task<std::optional<std::string>> CollectionSearch(std::string searchString);
-    Engine::Task<std::optional<std::string>> NftSearch(std::string searchString);
+    Engine::Task<std::optional<std::string>> GetFollowing(const std::string& userId);
+    Engine::Task<std::optional<std::string>> GetFollowers(const std::string& userId);
+    Engine::Task<std::optional<std::string>> UserSearch(const std::string& searchString);
+    Engine::Task<std::optional<std::string>> CollectionSearch(const std::string& searchString);
+    Engine::Task<std::optional<std::string>> NftSearch(const std::string& searchString);
     Engine::Task<std::optional<std::string>> LoveCollection(std::string collectionName);
-    Engine::Task<std::optional<std::string>> GetLovedCollections(std::string userId);
+    Engine::Task<std::optional<std::string>> GetLovedCollections(const std::string& userId);
     void SetAsPfp(std::string chain, std::string hash, FailCallback onFail = {});
     /// `onFail` is the completion report: it runs after every attempt, with an empty `_code`
     /// on success.
     void SetProfile(std::string bio, std::string displayName, std::vector<std::string> links,
                     FailCallback onFail = {});
-    void PostFeedback(Feedback feedback);
+    void PostFeedback(const Feedback& feedback);
     void GetFeedback();
     void GetUsers();
 

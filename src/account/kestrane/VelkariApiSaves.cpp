@@ -45,17 +45,17 @@ std::optional<R> ReadRecord(const std::string& body, std::string_view label) {
 }
 
 Engine::Task<void> UploadSave(RequestPath path, std::string body, std::string token) {
-    co_await Transport::Post(std::move(path), std::move(body), true, std::move(token));
+    co_await Transport::Post(path, std::move(body), true, token);
 }
 
 Engine::Task<void> LinkWallet(WalletLink link, RequestPath path, std::string token) {
     Engine::Log::Info(link.before);
-    auto response = co_await Transport::Post(std::move(path), "", true, std::move(token));
+    auto response = co_await Transport::Post(path, "", true, token);
     Engine::Log::Info(std::string(link.after) + Transport::Redacted(response.body));
 }
 
 Engine::Task<void> SendHighScore(std::string score, std::string token) {
-    co_await Transport::Post(RequestPath("highscores"), std::move(score), false, std::move(token));
+    co_await Transport::Post(RequestPath("highscores"), std::move(score), false, token);
 }
 
 }  // namespace
@@ -129,18 +129,18 @@ Engine::Task<void> VelkariApi::PatchWallet(std::string wallet) {
     if (!session) co_return;
     uint64_t changes = _sessionChanges;
     auto path = RequestPath("users/").Value(session->user._id).Fixed("/wax/").Value(wallet);
-    auto response = co_await Transport::Post(std::move(path), "", true, session->token);
+    auto response = co_await Transport::Post(path, "", true, session->token);
     if (!Transport::Succeeded(response) || changes != _sessionChanges) co_return;
     if (auto user = ReadRecord<Saving::AccountData>(response.body, WalletLabel)) SetSessionUser(*user);
 }
 
-#define OTHER_WALLET(Operation, Link)                                                                       \
-    void VelkariApi::Operation(std::string wallet) {                                                        \
-        auto session = RequireSession(WalletLabel);                                                         \
-        if (!session) return;                                                                               \
-        Engine::Tasks::Adopt(                                                                               \
-            LinkWallet(Link, RequestPath("users/").Value(session->user._id).Fixed(Link.part).Value(wallet), \
-                       session->token));                                                                    \
+#define OTHER_WALLET(Operation, Link)                                                              \
+    void VelkariApi::Operation(const std::string& wallet) {                                        \
+        auto session = RequireSession(WalletLabel);                                                \
+        if (!session) return;                                                                      \
+        Engine::Tasks::Adopt(LinkWallet(                                                           \
+            Link, RequestPath("users/").Value(session->user._id).Fixed((Link).part).Value(wallet), \
+            session->token));                                                                      \
     }
 OTHER_WALLET(PatchEthWallet, EthLink)
 OTHER_WALLET(PatchTezWallet, TezLink)
@@ -162,7 +162,7 @@ Engine::Task<std::string> VelkariApi::GetHighScores(std::string gameId, std::str
         .Fixed("/")
         .Value(toDate);
     std::string url = Transport::BaseUrl() + path.Text();
-    auto response = co_await Transport::Get(std::move(path), "");
+    auto response = co_await Transport::Get(path, "");
     Engine::Log::Info(url + Transport::Redacted(response.error) + Transport::Redacted(response.body));
     co_return response.body;
 }

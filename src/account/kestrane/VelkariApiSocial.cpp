@@ -16,11 +16,11 @@ Engine::Task<void> SendFeedback(std::string body) {
     Engine::Log::Info("Feedback: " + Transport::Redacted(response.body));
 }
 
-Engine::Task<void> Ignore(RequestPath path) { co_await Transport::Get(std::move(path), ""); }
+Engine::Task<void> Ignore(RequestPath path) { co_await Transport::Get(path, ""); }
 
 Engine::Task<void> ChoosePicture(RequestPath path, std::string body, std::string token,
                                  VelkariApi::FailCallback onFail) {
-    auto response = co_await Transport::Post(std::move(path), std::move(body), false, std::move(token));
+    auto response = co_await Transport::Post(path, std::move(body), false, token);
     if (!Transport::Succeeded(response) && onFail) onFail(ErrorResponse(response.error, response.body));
 }
 
@@ -28,7 +28,7 @@ Engine::Task<void> ChoosePicture(RequestPath path, std::string body, std::string
 
 Engine::Task<std::optional<std::string>> VelkariApi::ReadList(std::string label, RequestPath path,
                                                               bool logBody) {
-    auto response = co_await Transport::Get(std::move(path), "");
+    auto response = co_await Transport::Get(path, "");
     if (!Transport::Succeeded(response)) {
         Engine::Log::Warning(Transport::ErrorLine(label, response));
         co_return std::nullopt;
@@ -44,7 +44,7 @@ Engine::Task<std::optional<std::string>> VelkariApi::ChangeAndRefresh(std::strin
     // The value stays one path segment: a "/" inside it is sent encoded and names no other request.
     RequestPath request("users/");
     request.Value(session->user._id).Fixed("/").Fixed(part).Value(value);
-    auto response = co_await Transport::Post(std::move(request), "", true, session->token);
+    auto response = co_await Transport::Post(request, "", true, session->token);
     if (!Transport::Succeeded(response)) {
         Engine::Log::Warning(Transport::ErrorLine(label, response));
         co_return std::nullopt;
@@ -61,28 +61,28 @@ Engine::Task<std::optional<std::string>> VelkariApi::LoveCollection(std::string 
     return ChangeAndRefresh("FOLLOW COLLECTION ERROR!! ", "loveWaxCollection/", std::move(collectionName));
 }
 
-Engine::Task<std::optional<std::string>> VelkariApi::GetFollowing(std::string userId) {
+Engine::Task<std::optional<std::string>> VelkariApi::GetFollowing(const std::string& userId) {
     return ReadList("GET FOLLOWING ERROR!! ", RequestPath("users/").Value(userId).Fixed("/following"), true);
 }
 
-Engine::Task<std::optional<std::string>> VelkariApi::GetFollowers(std::string userId) {
+Engine::Task<std::optional<std::string>> VelkariApi::GetFollowers(const std::string& userId) {
     return ReadList("GET FOLLOWERS ERROR!! ", RequestPath("users/").Value(userId).Fixed("/followers"), true);
 }
 
-Engine::Task<std::optional<std::string>> VelkariApi::GetLovedCollections(std::string userId) {
+Engine::Task<std::optional<std::string>> VelkariApi::GetLovedCollections(const std::string& userId) {
     return ReadList("GET FOLLOWING ERROR!! ",
                     RequestPath("users/").Value(userId).Fixed("/lovedWaxCollections"), true);
 }
 
-Engine::Task<std::optional<std::string>> VelkariApi::UserSearch(std::string searchString) {
+Engine::Task<std::optional<std::string>> VelkariApi::UserSearch(const std::string& searchString) {
     return ReadList("GET USER SEARCH ERROR!! ", RequestPath("users/s/").Value(searchString), false);
 }
 
-Engine::Task<std::optional<std::string>> VelkariApi::CollectionSearch(std::string searchString) {
+Engine::Task<std::optional<std::string>> VelkariApi::CollectionSearch(const std::string& searchString) {
     return ReadList("GET COLLECTION SEARCH ERROR!! ", RequestPath("users/s/").Value(searchString), false);
 }
 
-Engine::Task<std::optional<std::string>> VelkariApi::NftSearch(std::string searchString) {
+Engine::Task<std::optional<std::string>> VelkariApi::NftSearch(const std::string& searchString) {
     return ReadList("GET NFT SEARCH ERROR!! ", RequestPath("users/s/").Value(searchString), false);
 }
 
@@ -102,7 +102,7 @@ void VelkariApi::SetProfile(std::string bio, std::string displayName, std::vecto
     if (!session) return;
     auto send = [](VelkariApi& api, RequestPath path, std::string body, std::string token,
                    FailCallback onFail) -> Engine::Task<void> {
-        auto response = co_await Transport::Post(std::move(path), std::move(body), false, std::move(token));
+        auto response = co_await Transport::Post(path, std::move(body), false, token);
         co_await api.RefreshUser();
         if (onFail) onFail(ErrorResponse(response.error, response.body));
     };
@@ -111,7 +111,7 @@ void VelkariApi::SetProfile(std::string bio, std::string displayName, std::vecto
              session->token, std::move(onFail)));
 }
 
-void VelkariApi::PostFeedback(Feedback feedback) {
+void VelkariApi::PostFeedback(const Feedback& feedback) {
     Engine::Tasks::Adopt(SendFeedback(Engine::ToJson(feedback)));
 }
 

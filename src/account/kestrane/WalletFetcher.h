@@ -15,7 +15,7 @@ public:
     static void Describe(Engine::Schema<WalletFetcher>&) {}
     using Completion = std::function<void(NFT::Chain, const std::string&)>;
 
-    void GetWallet(NFT::Chain chain, int32_t walletProvider, Completion onComplete) {}
+    void GetWallet(NFT::Chain chain, int32_t walletProvider, const Completion& onComplete) {}
     void GotWaxWallet(const std::string& wallet) { Complete(NFT::Chain::Wax, wallet); }
     void GotEthWallet(const std::string& wallet) { Complete(NFT::Chain::Ethereum, wallet); }
     void GotTezWallet(const std::string& wallet) { Complete(NFT::Chain::Tezos, wallet); }

@@ -112,7 +112,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, st
     clip->_channels = format.channels;
     clip->_sampleRate = format.sampleRate;
     size_t bytesPerSample = size_t(format.bits / 8);
-    size_t count = dataSize / format.blockAlign * format.channels;
+    size_t count = size_t(dataSize / format.blockAlign) * format.channels;
     clip->_samples.resize(count);
     for (size_t i = 0; i < count; ++i) clip->_samples[i] = ToInt16(data + i * bytesPerSample, format);
     return clip;

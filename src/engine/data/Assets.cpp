@@ -129,8 +129,10 @@ std::string Assets::KeyOf(const void* asset) {
     for (auto& [slot, entry] : Shared().entries) {
         void* address = entry.asset.get();
         if (address == asset) return slot.second;
-        for (const TypeInfo* t = entry.type; t && t->Base(); t = t->Base())
-            if ((address = t->ToBase(address)) == asset) return slot.second;
+        for (const TypeInfo* t = entry.type; t && t->Base(); t = t->Base()) {
+            address = t->ToBase(address);
+            if (address == asset) return slot.second;
+        }
     }
     return {};
 }

@@ -227,7 +227,7 @@ namespace Detail {
 std::optional<std::string> ReadJson(std::string_view text, void* value, const FieldType& type,
                                     JsonReader reader) {
     JsonResult parsed = Json::Parse(text);
-    if (!parsed) return parsed.error;
+    if (!parsed.node) return parsed.error;
     JsonReadContext context;
     context.unknownKeys = true;
     context.ignoreCase = reader == JsonReader::General;

@@ -246,19 +246,19 @@ Schema<T>& Schema<T>::Base() {
 
 template <class T>
 const TypeInfo& TypeRegistry::Component(std::string name) {
-    auto& info = Of<T>();
+    TypeInfo& info = Of<T>();
     Name(info, std::move(name), TypeKind::Component);
     return info;
 }
 template <class T>
 const TypeInfo& TypeRegistry::Record(std::string name) {
-    auto& info = Of<T>();
+    TypeInfo& info = Of<T>();
     Name(info, std::move(name), TypeKind::Record);
     return info;
 }
 template <class T>
 const TypeInfo& TypeRegistry::Asset(std::string name) {
-    auto& info = Of<T>();
+    TypeInfo& info = Of<T>();
     Name(info, std::move(name), TypeKind::Asset);
     return info;
 }

@@ -40,7 +40,7 @@ std::filesystem::path EnvPath(const char* name) {
 /// Reads the stored values; false when the text is not a preferences file.
 bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values) {
     JsonResult parsed = Json::Parse(text);
-    if (!parsed || !parsed.node->IsMap()) return false;
+    if (!parsed.node || !parsed.node->IsMap()) return false;
     const Node& root = *parsed.node;
     for (size_t s = 0; s < root.Size(); ++s) {
         const Node& section = root[s];

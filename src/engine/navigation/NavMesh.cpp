@@ -131,7 +131,8 @@ std::vector<glm::vec3> NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int 
     data->query->findStraightPath(startPoint, endPoint, polys, count, straight, nullptr, nullptr, &corners,
                                   MaxPathPolygons);
     std::vector<glm::vec3> path;
-    for (int i = 0; i < corners; ++i)
+    path.reserve(size_t(corners));
+    for (size_t i = 0; i < size_t(corners); ++i)
         path.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     return path;
 }

@@ -86,7 +86,9 @@ void Configure(WebRequest::Exchange& e, bool plainHttp) {
     bool typed = false;
     for (auto& [name, value] : e.headers) {
         if (curl_strnequal(name.c_str(), "Content-Type", 13)) typed = true;
-        e.headerList = curl_slist_append(e.headerList, (name + ": " + value).c_str());
+        std::string line = name + ": ";
+        line += value;
+        e.headerList = curl_slist_append(e.headerList, line.c_str());
     }
     if (!typed && (e.hasBody || e.method == "POST" || e.method == "PUT" || e.method == "PATCH"))
         e.headerList = curl_slist_append(

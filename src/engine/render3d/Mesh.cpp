@@ -43,6 +43,7 @@ struct SlotBuilder {
 /// Grid lines across one side of a box: the rounded band, the flat middle, the rounded band.
 std::vector<float> GridLines(float half, float radius, int segments, int& flatFirst) {
     std::vector<float> lines;
+    lines.reserve(2 * size_t(segments) + 2);
     float inner = half - radius;
     for (int i = 0; i < segments; ++i) lines.push_back(-half + radius * float(i) / float(segments));
     flatFirst = int(lines.size());

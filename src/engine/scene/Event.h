@@ -139,8 +139,8 @@ public:
         auto snapshot = _handlers;
         for (auto& h : snapshot) {
             if (h.removed) continue;
-            Entity* owner = nullptr;
-            if (h.hasOwner && !(owner = Entity::Resolve(h.owner))) continue;
+            Entity* owner = h.hasOwner ? Entity::Resolve(h.owner) : nullptr;
+            if (h.hasOwner && !owner) continue;
             World::Guarded(owner, [&] { h.call(args...); });
         }
     }
@@ -160,8 +160,8 @@ public:
         auto snapshot = _handlers;
         for (auto& h : snapshot) {
             if (h.removed) continue;
-            Entity* owner = nullptr;
-            if (h.hasOwner && !(owner = Entity::Resolve(h.owner))) continue;
+            Entity* owner = h.hasOwner ? Entity::Resolve(h.owner) : nullptr;
+            if (h.hasOwner && !owner) continue;
             if (owner && !keep(owner)) continue;
             World::Guarded(owner, [&] { h.call(args...); });
         }

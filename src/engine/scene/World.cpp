@@ -54,7 +54,7 @@ Object* Scene::Find(std::string_view path) const {
 
 World& World::Get() {
     auto& world = Instance();
-    if (!world) world.reset(new World());
+    if (!world) world.reset(new World());  // NOLINT(modernize-make-unique): the constructor is private.
     return *world;
 }
 
@@ -146,6 +146,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
 void World::EndBatch() {
     if (--_batchDepth > 0) return;
     std::vector<Handle> roots;
+    roots.reserve(_batchRoots.size());
     for (Object* o : _batchRoots) roots.push_back(o->GetHandle());
     _batchRoots.clear();
     // Mark every object of the batch live first, then wake the outermost ones in order.

@@ -113,6 +113,8 @@ public:
     T await_resume() {
         auto& promise = _handle.promise();
         if (promise.error) std::rethrow_exception(promise.error);
+        // A task that ended without an exception has returned its value.
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         if constexpr (!std::is_void_v<T>) return std::move(*promise.value);
     }
 

@@ -137,8 +137,9 @@ void LayoutGroup::Arrange(Rect area) const {
                        rows * _cellSize.y + (rows - 1) * _spacing.y};
         float left = alignX(used.x), top = alignTop(used.y);
         for (int i = 0; i < count; ++i) {
+            int row = i / columns;
             glm::vec2 cell{left + (i % columns) * (_cellSize.x + _spacing.x),
-                           top - (i / columns) * (_cellSize.y + _spacing.y) - _cellSize.y};
+                           top - row * (_cellSize.y + _spacing.y) - _cellSize.y};
             Place(*children[i], area, {cell, _cellSize});
         }
         return;

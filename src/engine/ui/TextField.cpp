@@ -45,7 +45,7 @@ void TextField::SetContentType(ContentType type) {
     ShowText();
 }
 
-std::u32string TextField::Filter(std::u32string text, size_t existing) const {
+std::u32string TextField::Filter(const std::u32string& text, size_t existing) const {
     std::u32string out;
     bool point = false, sign = false;
     for (char32_t c : text) {
@@ -79,20 +79,20 @@ std::u32string TextField::Filter(std::u32string text, size_t existing) const {
     return out;
 }
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
     std::string before = _text;
-    SetTextWithoutNotify(std::move(text));
+    SetTextWithoutNotify(text);
     if (_text != before) _onValueChanged.Raise(_text);
 }
 
-void TextField::SetTextWithoutNotify(std::string text) {
+void TextField::SetTextWithoutNotify(const std::string& text) {
     std::u32string filtered = Filter(DecodeUtf8(text), 0);
     _text = EncodeUtf8(filtered);
     _caret = std::min(_caret, filtered.size());
     ShowText();
 }
 
-void TextField::Change(std::u32string text, size_t caret) {
+void TextField::Change(const std::u32string& text, size_t caret) {
     _caret = std::min(caret, text.size());
     std::string encoded = EncodeUtf8(text);
     if (encoded == _text) {
@@ -138,7 +138,7 @@ void TextField::Insert(std::string_view utf8) {
     // A number's sign belongs at the front only.
     if (at > 0 && (_contentType == ContentType::IntegerNumber || _contentType == ContentType::DecimalNumber))
         text = Filter(text, 0);
-    Change(std::move(text), at + added.size());
+    Change(text, at + added.size());
 }
 
 void TextField::Backspace() {
@@ -146,14 +146,14 @@ void TextField::Backspace() {
     if (_caret == 0 || text.empty()) return;
     size_t at = std::min(_caret, text.size()) - 1;
     text.erase(at, 1);
-    Change(std::move(text), at);
+    Change(text, at);
 }
 
 void TextField::DeleteForward() {
     std::u32string text = DecodeUtf8(_text);
     if (_caret >= text.size()) return;
     text.erase(_caret, 1);
-    Change(std::move(text), _caret);
+    Change(text, _caret);
 }
 
 void TextField::Paste() {
@@ -215,7 +215,7 @@ void TextField::DrawOver(const UiDrawContext& context, Engine::Rect area) {
 
     if (!IsEditing() || std::fmod(Time::UnscaledNow(), CaretBlinkPeriod) >= CaretBlinkPeriod / 2) return;
     float height = label->ShownSize() > 0 ? label->ShownSize() : label->FontSize();
-    float row = int(label->Alignment()) / 3;
+    int row = int(label->Alignment()) / 3;
     float boxHeight = box.size.y / scale;
     float bottom = row == 0 ? boxHeight - height : row == 1 ? (boxHeight - height) / 2 : 0;
     context.AddRect({box.min + glm::vec2(x - scroll, bottom) * scale, glm::vec2(_caretWidth, height) * scale},

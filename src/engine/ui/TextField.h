@@ -18,8 +18,8 @@ public:
 
     const std::string& Text() const { return _text; }
     /// Replaces the text (filtered by the content type and limit) and tells the listeners.
-    void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
     ContentType GetContentType() const { return _contentType; }
     void SetContentType(ContentType type);
     int CharacterLimit() const { return _characterLimit; }
@@ -60,8 +60,8 @@ protected:
 
 private:
     /// The part of `text` this field accepts after `existing` characters are there already.
-    std::u32string Filter(std::u32string text, size_t existing) const;
-    void Change(std::u32string text, size_t caret);
+    std::u32string Filter(const std::u32string& text, size_t existing) const;
+    void Change(const std::u32string& text, size_t caret);
     void ShowText();
 
     std::string _text;

@@ -74,6 +74,7 @@ Engine::Task<void> Bootstrap::LoadSceneTask(std::string scene, std::string addre
         co_await loader->LoadSceneAsync(std::move(scene), std::move(address));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the signature of an OnNewSceneLoaded handler.
 void Bootstrap::NewSceneLoaded(std::string, bool) {
     if (auto* actor = _actorModule.Get()) actor->SceneChange();
 }

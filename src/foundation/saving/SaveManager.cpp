@@ -13,8 +13,9 @@ namespace Saving {
 namespace {
 
 template <class R>
-void FillIn(std::optional<R>& record) {
+R& FillIn(std::optional<R>& record) {
     if (!record) record.emplace();
+    return *record;
 }
 
 }  // namespace
@@ -67,16 +68,15 @@ std::string SaveManager::StoredText(const SaveFile& file) {
     SaveFile copy = file;
     FillIn(copy.AvatarData);
     FillIn(copy.QuestSaveData);
-    FillIn(copy.SettingsSaveData);
+    auto& settings = FillIn(copy.SettingsSaveData);
     FillIn(copy.AffinitySaveDatas);
     FillIn(copy.PhotoSaveDatas);
     FillIn(copy.CustomMarkerSaveDatas);
     FillIn(copy.InventorySaveDatas);
-    auto& user = copy.SettingsSaveData->_user;
-    FillIn(user);
-    user->verificationCode = 0;
-    user->passwordRecoveryTime.clear();
-    user->passwordRecoveryHash.clear();
+    auto& user = FillIn(settings._user);
+    user.verificationCode = 0;
+    user.passwordRecoveryTime.clear();
+    user.passwordRecoveryHash.clear();
     return Engine::ToJson(copy);
 }
 

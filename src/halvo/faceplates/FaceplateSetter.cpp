@@ -50,9 +50,9 @@ void FaceplateSetter::SetTempMaterials() {
     SetMaterials(copies[0], copies[1], copies[2], copies[3]);
 }
 
-void FaceplateSetter::SetMaterials(std::shared_ptr<Engine::Material> buttons,
-                                   std::shared_ptr<Engine::Material> details,
-                                   std::shared_ptr<Engine::Material> body,
+void FaceplateSetter::SetMaterials(const std::shared_ptr<Engine::Material>& buttons,
+                                   const std::shared_ptr<Engine::Material>& details,
+                                   const std::shared_ptr<Engine::Material>& body,
                                    std::shared_ptr<Engine::Material> face) {
     for (auto& renderer : _buttons)
         if (auto* r = renderer.Get()) r->SetMaterial(buttons);
@@ -61,7 +61,7 @@ void FaceplateSetter::SetMaterials(std::shared_ptr<Engine::Material> buttons,
     if (auto* r = _body.Get()) {
         auto& current = r->SharedMaterials();
         std::shared_ptr<Engine::Material> kept = current.size() > 2 ? current[2] : nullptr;
-        r->SetMaterials({body, face, kept ? kept : body});
+        r->SetMaterials({body, std::move(face), kept ? kept : body});
     }
 }
 

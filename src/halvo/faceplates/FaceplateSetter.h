@@ -24,8 +24,9 @@ public:
     void SetFaceplate(FaceplateData faceplate);
     Engine::Task<void> ApplyFaceplate(FaceplateData faceplate);
     void SetTempMaterials();
-    void SetMaterials(std::shared_ptr<Engine::Material> buttons, std::shared_ptr<Engine::Material> details,
-                      std::shared_ptr<Engine::Material> body, std::shared_ptr<Engine::Material> face);
+    void SetMaterials(const std::shared_ptr<Engine::Material>& buttons,
+                      const std::shared_ptr<Engine::Material>& details,
+                      const std::shared_ptr<Engine::Material>& body, std::shared_ptr<Engine::Material> face);
     /// The face material for a plate, or null when its texture could not be had.
     Engine::Task<std::shared_ptr<Engine::Material>> SetTexture(FaceplateData faceplate);
 

@@ -175,7 +175,11 @@ void FaceplateSelector::MoveCamera() {
 void FaceplateSelector::LoadItems() {
     auto* shell = Shell();
     ConsoleController* console = shell ? shell->Console() : nullptr;
-    _facePlates = console && console->Faceplates() ? *console->Faceplates() : std::vector<FaceplateData>{};
+    _facePlates.clear();
+    if (console) {
+        const auto& plates = console->Faceplates();
+        if (plates) _facePlates = *plates;
+    }
 }
 
 int FaceplateSelector::StoredIndex() const {

@@ -75,8 +75,9 @@ void HomeController::SetUsernameText() {
     if (!label) return;
     auto* shell = HalvoController::Instance.Get();
     auto* api = shell ? shell->Api() : nullptr;
-    if (api && api->IsLoggedIn() && api->AccountData())
-        label->SetText("Hi, " + api->AccountData()->user.userName + "!");
+    const auto* session = api && api->IsLoggedIn() ? &api->AccountData() : nullptr;
+    if (session && *session)
+        label->SetText("Hi, " + (*session)->user.userName + "!");
     else
         label->SetText("Not logged in");
 }

@@ -27,9 +27,9 @@ void NFTMinting::MintTemplate(const NFTTemplateInfo& info, Action onSuccess) {
             std::move(onSuccess));
 }
 
-void NFTMinting::MintTemplate(const std::string&, const std::string&, int32_t, Action) {}
+void NFTMinting::MintTemplate(const std::string&, const std::string&, int32_t, const Action&) {}
 
-void NFTMinting::MintApi(std::string collection, std::string schema, int32_t templateId, std::string,
+void NFTMinting::MintApi(std::string collection, std::string schema, int32_t templateId, const std::string&,
                          Action onSuccess) {
     Core::VelkariAPI::MintAssetAsync(std::move(collection), std::move(schema), templateId,
                                      std::move(onSuccess));

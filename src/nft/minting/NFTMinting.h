@@ -95,9 +95,9 @@ public:
     static void MintTemplate(const NFTTemplateInfo& info, Action onSuccess = {});
     /// Does nothing.
     static void MintTemplate(const std::string& collection, const std::string& schema, int32_t templateId,
-                             Action onSuccess = {});
-    static void MintApi(std::string collection, std::string schema, int32_t templateId, std::string wallet,
-                        Action onSuccess);
+                             const Action& onSuccess = {});
+    static void MintApi(std::string collection, std::string schema, int32_t templateId,
+                        const std::string& wallet, Action onSuccess);
     static void Auth(std::string collection, std::string schema, int32_t templateId, Action onSuccess);
     static void Mint(::NFT::Auth auth, std::string collection, std::string schema, int32_t templateId,
                      Action onSuccess);

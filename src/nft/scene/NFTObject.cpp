@@ -81,7 +81,7 @@ Engine::Object* NFTObject::Media() const { return _nft.Get(); }
 // ---- Set-up -----------------------------------------------------------------------------------
 
 void NFTObject::Initialize(NftTemplateObject nftTemplate, Engine::Object* player, float size,
-                           bool isFurniture, std::vector<std::string> actionAssets) {
+                           bool isFurniture, const std::vector<std::string>& actionAssets) {
     _nftTemplate = std::move(nftTemplate);
     _player = player;
     _isFurniture = isFurniture;

@@ -46,7 +46,7 @@ public:
     static constexpr float MinVideoDiagonal = 0.00001f;
 
     virtual void Initialize(NftTemplateObject nftTemplate, Engine::Object* player, float size,
-                            bool isFurniture, std::vector<std::string> actionAssets);
+                            bool isFurniture, const std::vector<std::string>& actionAssets);
     virtual void InitializePreview(NftTemplateObject nftTemplate, Engine::Object* player, float size);
 
     // Behaviours, by their names.

@@ -57,7 +57,8 @@ public:
     static Templates GetList(const response&) { return std::nullopt; }
     /// The aggregator GET; page and limit play no part.
     static Engine::Task<std::optional<Engine::WebResponse>> GetRequest(std::string url, int = 1, int = 250) {
-        return Aggregator::Get(Client::FailureText, std::move(url));
+        std::string label(Client::FailureText);
+        return Aggregator::Get(std::move(label), std::move(url));
     }
 
 private:

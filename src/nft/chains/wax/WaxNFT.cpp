@@ -55,23 +55,25 @@ std::string WaxNFT::Account() {
     return settings->_user->waxWallet;
 }
 
-void WaxNFT::CheckNodes() {
+endpoints& WaxNFT::CheckNodes() {
     float now = static_cast<float>(Engine::Time::UnscaledNow());
     // The clock starts again with a new world; a pool from before that counts as old.
-    if (_nodes && now >= _lastNodeUpdate && now - _lastNodeUpdate <= PoolLifetimeSeconds) return;
-    _nodes = endpoints{Engine::Settings::GetList(NodePoolSetting), 0};
-    _lastNodeUpdate = now;
+    if (!_nodes || now < _lastNodeUpdate || now - _lastNodeUpdate > PoolLifetimeSeconds) {
+        _nodes = endpoints{Engine::Settings::GetList(NodePoolSetting), 0};
+        _lastNodeUpdate = now;
+    }
+    return *_nodes;
 }
 
 Engine::Task<std::optional<Engine::WebResponse>> WaxNFT::GetRequest(std::string url, int page, int limit) {
-    CheckNodes();
-    const int tries = static_cast<int>(_nodes->nodeEndpoints.size());
+    endpoints& nodes = CheckNodes();
+    const int tries = static_cast<int>(nodes.nodeEndpoints.size());
     if (tries == 0) {
         NftLine("No AtomicAssets hosts are set, so no NFT data can be fetched");
         co_return std::nullopt;
     }
     for (int attempt = 0; attempt < tries; ++attempt) {
-        std::string host = _nodes->GetEndpoint();
+        std::string host = nodes.GetEndpoint();
         std::string full = Web::HostBase(host) + "/atomicassets/v1/" + url;
         if (page != NoPage) full += fmt::format("&page={0}&limit={1}", page, limit);
         auto request = Engine::WebRequest::Get(full);

@@ -66,7 +66,7 @@ public:
     static Engine::Task<float> GetBalance(std::string wallet);
 
     /// Makes sure the pool is fresh.
-    static void CheckNodes();
+    static endpoints& CheckNodes();
     /// The reply of the first host that answers without error, or absent after one try per host.
     static Engine::Task<std::optional<Engine::WebResponse>> GetRequest(std::string url, int page = 1,
                                                                        int limit = DefaultLimit);
