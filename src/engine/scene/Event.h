@@ -127,27 +127,12 @@ public:
     bool Empty() const { return Count() == 0; }
     size_t Count() const { return _handlers.size() - _removed + _actions.size(); }
 
-    void Raise(Args... args) const {
-        if (!_actions.empty()) {
-            auto actions = _actions;
-            const void* pointers[sizeof...(Args) + 1] = {static_cast<const void*>(&args)...};
-            for (auto& action : actions)
-                World::Guarded(Entity::Resolve(action.target),
-                               [&] { InvokeAction(action, pointers, sizeof...(Args)); });
-        }
-        if (_handlers.size() == _removed) return;
-        auto snapshot = _handlers;
-        for (auto& h : snapshot) {
-            if (h.removed) continue;
-            Entity* owner = h.hasOwner ? Entity::Resolve(h.owner) : nullptr;
-            if (h.hasOwner && !owner) continue;
-            World::Guarded(owner, [&] { h.call(args...); });
-        }
-    }
+    void Raise(Args... args) const { RaiseWhere({}, args...); }
     void operator()(Args... args) const { Raise(args...); }
 
     /// Raises to the handlers whose owner passes the test (handlers without an owner pass
-    /// whatever it says); designer-wired actions run as with Raise.
+    /// whatever it says, and an empty test passes every one); designer-wired actions run as with
+    /// Raise.
     void RaiseWhere(const std::function<bool(const Entity* owner)>& keep, Args... args) const {
         if (!_actions.empty()) {
             auto actions = _actions;
@@ -162,7 +147,7 @@ public:
             if (h.removed) continue;
             Entity* owner = h.hasOwner ? Entity::Resolve(h.owner) : nullptr;
             if (h.hasOwner && !owner) continue;
-            if (owner && !keep(owner)) continue;
+            if (owner && keep && !keep(owner)) continue;
             World::Guarded(owner, [&] { h.call(args...); });
         }
     }
