@@ -105,6 +105,9 @@ PhysicsWorld2D::PhysicsWorld2D()
       _world(std::make_unique<b2World>(ToB2(Layers::Gravity()))),
       _shelf(std::make_unique<b2World>(b2Vec2(0, 0))) {
     _world->SetContactFilter(_filter.get());
+    // Collision is discrete, as a body's default: nothing here moves far enough in a step to pass
+    // through a wall, and the time-of-impact pass would cost a horde more than its whole solve.
+    _world->SetContinuousPhysics(false);
     Object::SetChangeHook(&PhysicsWorld2D::TakeChange);
 }
 
