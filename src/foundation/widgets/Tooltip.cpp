@@ -82,10 +82,7 @@ Engine::Rect Tooltip::Placement(const Engine::Rect& target, glm::vec2 size, cons
     return covered(above) < covered(below) ? above : below;
 }
 
-void Tooltip::SetTarget(const Engine::RectTransform* target) {
-    _target = target ? Engine::Ref<Engine::RectTransform>(const_cast<Engine::RectTransform*>(target))
-                     : Engine::Ref<Engine::RectTransform>();
-}
+void Tooltip::SetTarget(Engine::RectTransform* target) { _target = target; }
 
 void Tooltip::LateUpdate() {
     Engine::RectTransform* own = _rectTransform.Get();

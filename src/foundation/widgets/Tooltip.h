@@ -33,7 +33,7 @@ public:
     glm::vec3 GetMouseCoordsInCanvas(const Engine::Camera* camera, bool worldCanvas) const;
     bool IsReady() const { return _isReady; }
     /// The element it explains now; null keeps the panel where it is laid out.
-    void SetTarget(const Engine::RectTransform* target);
+    void SetTarget(Engine::RectTransform* target);
 
     /// Where a panel of `size` stands for `target`, inside `bounds` (one space, y up): under it,
     /// moved further down past any of `avoid` it meets, else over it, moved up likewise; the first

@@ -31,7 +31,7 @@ void TooltipSystem::Show(glm::vec2 position, const std::string& content, const s
     panel->GetObject().SetActive(true);
 }
 
-void TooltipSystem::SetTarget(const Engine::RectTransform* target) {
+void TooltipSystem::SetTarget(Engine::RectTransform* target) {
     TooltipSystem* system = current.Get();
     if (Tooltip* panel = system ? system->tooltip.Get() : nullptr) panel->SetTarget(target);
 }

@@ -23,7 +23,7 @@ public:
                      const std::string& subheader = {});
     static void Hide();
     /// Places the shown panel beside the element it explains (see `Tooltip::SetTarget`).
-    static void SetTarget(const Engine::RectTransform* target);
+    static void SetTarget(Engine::RectTransform* target);
     static float Multiplier() { return current ? current->multiplier : 1.0f; }
 
     static inline Engine::Ref<TooltipSystem> current;
