@@ -26,7 +26,6 @@ public:
     /// The pointer as a local point of the tablet container on a world-space canvas (z 0), else
     /// in screen pixels.
     glm::vec3 GetMouseCoordsInCanvas(const Engine::Camera* camera, bool worldCanvas) const;
-    bool IsReady() const { return _isReady; }
 
     /// Preferred width of the panel when any text is longer than the wrap limit.
     static constexpr float WrappedWidth = 400;

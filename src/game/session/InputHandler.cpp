@@ -96,7 +96,7 @@ void InputHandler::MenuBack(const InputActionContext& context) { Button(_menuBac
 void InputHandler::MenuOk(const InputActionContext& context) { Button(_menuOk, context); }
 void InputHandler::Quit(const InputActionContext& context) { Button(_quit, context); }
 
-void InputHandler::NewDeviceDetected(std::string scheme) { MouseInUse = scheme == "MouseKeyboard"; }
+void InputHandler::NewDeviceDetected(const std::string& scheme) { MouseInUse = scheme == "MouseKeyboard"; }
 
 void InputHandler::ClearInputs() {
     Empty(_move);
