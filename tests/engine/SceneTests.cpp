@@ -363,6 +363,7 @@ TEST_F(SceneTest, LongEventListsKeepOrderThroughRemovals) {
     // remain must be the same, in the same order, as with a short list.
     auto& world = World::Get();
     std::vector<Listener*> owners;
+    owners.reserve(100);
     for (int i = 0; i < 100; ++i) owners.push_back(&world.CreateObject("o").AddComponent<Listener>());
     Event<int> event;
     std::vector<int> order;

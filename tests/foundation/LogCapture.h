@@ -16,6 +16,7 @@ public:
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
+        lines.reserve(entries.size());
         for (auto& entry : entries) lines.push_back(entry.message);
         return lines;
     }

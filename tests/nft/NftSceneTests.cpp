@@ -59,7 +59,7 @@ void SetField(C& component, const std::string& name, V value) {
     *static_cast<V*>(field->Address(&component)) = std::move(value);
 }
 
-NftTemplateObject Template(NFTType type, std::vector<int> mints = {1}) {
+NftTemplateObject Template(NFTType type, const std::vector<int>& mints = {1}) {
     NftTemplateObject t;
     t.Title = "Relic";
     t.MediaType = type;
@@ -215,6 +215,7 @@ TEST_F(NftSceneTest, BehavioursRunAsFreshClonesAndADuplicateEndsABatch) {
     EXPECT_EQ(lines, std::vector<std::string>{"LookAt"});
     nft.AddActions({"Sway", "Bob"});
     std::vector<std::string> names;
+    names.reserve(nft.actions.size());
     for (auto& action : nft.actions) names.push_back(action->ActionName());
     EXPECT_EQ(names, (std::vector<std::string>{"LookAt", "Bob", "Sway"})) << "in catalogue order";
     EXPECT_TRUE(nft.HasActionsOfType(NftActionType::Rotation));

@@ -15,17 +15,20 @@ std::string AssetPage(const std::vector<std::pair<std::string, std::string>>& as
     std::string data;
     for (auto& [id, templateId] : assets) {
         if (!data.empty()) data += ",";
-        data += R"({"contract":"atomicassets","asset_id":")" + id + R"(","owner":"mira.wam","name":"Lantern",
+        data.append(R"({"contract":"atomicassets","asset_id":")")
+            .append(id)
+            .append(R"(","owner":"mira.wam","name":"Lantern",
             "is_transferable":true,"is_burnable":true,"template_mint":"3","burned_by_account":null,
             "collection":{"collection_name":"lanterns","name":null,"img":null,"author":"mira.wam",
                           "market_fee":0.05,"unknown":[1,2],
                           "data":{"img":null,"images":"{\"banner\":\"Qm1\"}","socials":"{\"x\":\"lanterns\"}"}},
             "schema":{"schema_name":"lights","format":[{"name":"name","type":"string"}]},
-            "template":{"template_id":")" +
-                templateId + R"(","max_supply":"100","issued_supply":"12",
+            "template":{"template_id":")")
+            .append(templateId)
+            .append(R"(","max_supply":"100","issued_supply":"12",
                         "immutable_data":{"name":"Lantern","img":"QmPicture"}},
             "data":{"img":"QmPicture","name":"Lantern","description":"A warm light"},
-            "backed_tokens":[],"updated_at_time":"1700000000000"})";
+            "backed_tokens":[],"updated_at_time":"1700000000000"})");
     }
     return R"({"success":true,"data":[)" + data + R"(],"query_time":1767000000000})";
 }

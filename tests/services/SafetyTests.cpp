@@ -51,8 +51,8 @@ TEST_F(ServicesSafetyTest, BadRequestsGetAShortSentence) {
         {"unknown user list", "GET", "/account/users/0123456789abcdef01234567/followers", "", 404},
         {"unknown path", "GET", "/account/nothing/here", "", 404},
         {"unknown service", "GET", "/platform/users", "", 404},
-        {"body too large", "POST", "/account/morvanthel/journalMessage", std::string(2 * 1024 * 1024, 'x'),
-         413},
+        {"body too large", "POST", "/account/morvanthel/journalMessage",
+         std::string(size_t{2} * 1024 * 1024, 'x'), 413},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

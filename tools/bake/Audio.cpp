@@ -103,7 +103,7 @@ std::vector<uint8_t> BakeMusic(const std::string& path) {
     for (const auto& entry : root["instruments"]) {
         std::string name = entry.first.as<std::string>();
         Instrument ins;
-        ins.voice = Voice::Parse(entry.second, path + " instrument " + name);
+        ins.voice = Voice::Parse(entry.second, fmt::format("{} instrument {}", path, name));
         ins.pan = std::clamp(Get(entry.second, "pan", 0), -1.0f, 1.0f);
         ins.octave = entry.second["octave"] ? entry.second["octave"].as<int>() : 0;
         ins.fixed = entry.second["fixed"] && entry.second["fixed"].as<bool>();
@@ -117,15 +117,16 @@ std::vector<uint8_t> BakeMusic(const std::string& path) {
     for (const auto& patternName : root["order"]) {
         std::string name = patternName.as<std::string>();
         YAML::Node pattern = root["patterns"][name];
-        if (!pattern) throw std::runtime_error(path + ": order names unknown pattern '" + name + "'");
+        if (!pattern)
+            throw std::runtime_error(fmt::format("{}: order names unknown pattern '{}'", path, name));
         size_t length = pattern["length"] ? pattern["length"].as<size_t>() : 0;
         std::map<std::string, std::vector<std::string>> channels;
         for (const auto& channel : pattern) {
             std::string key = channel.first.as<std::string>();
             if (key == "length") continue;
             if (!instruments.count(key))
-                throw std::runtime_error(path + ": pattern '" + name + "' plays unknown instrument '" + key +
-                                         "'");
+                throw std::runtime_error(
+                    fmt::format("{}: pattern '{}' plays unknown instrument '{}'", path, name, key));
             channels[key] = Tokens(channel.second.as<std::string>());
             length = std::max(length, channels[key].size());
         }

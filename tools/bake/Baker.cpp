@@ -163,7 +163,8 @@ BakeReport BakeAll(const BakeOptions& options) {
                 ++baked;
             } catch (const std::exception& e) {
                 std::string what = e.what();
-                if (what.find(job.source) == std::string::npos) what = job.source + ": " + what;
+                if (what.find(job.source) == std::string::npos)
+                    what = fmt::format("{}: {}", job.source, what);
                 std::lock_guard lock(errorsLock);
                 report.errors.push_back(what);
             }

@@ -1,5 +1,6 @@
 #include "Palette.h"
 
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <stdexcept>
@@ -19,9 +20,10 @@ Palette Palette::Load(const std::string& path) {
     for (const auto& entry : root["colors"]) {
         std::string key = entry["key"].as<std::string>();
         if (key.size() != 1 || key == "." || key == " ")
-            throw std::runtime_error(path + ": bad colour key '" + key + "'");
+            throw std::runtime_error(fmt::format("{}: bad colour key '{}'", path, key));
         uint8_t k = uint8_t(key[0]);
-        if (palette._present[k]) throw std::runtime_error(path + ": colour key '" + key + "' twice");
+        if (palette._present[k])
+            throw std::runtime_error(fmt::format("{}: colour key '{}' twice", path, key));
         palette._present[k] = true;
         palette._colors[k] = ParseHex(entry["hex"].as<std::string>());
         ++palette._count;

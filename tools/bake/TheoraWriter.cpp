@@ -4,6 +4,7 @@
 #include <theora/theoraenc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Bake {
@@ -77,7 +78,7 @@ void TheoraWriter::Add(const Image& frame, bool last) {
     s.y.assign(size_t(fw) * size_t(fh), 16);
     s.cb.assign(size_t(cw) * size_t(ch), 128);
     s.cr.assign(size_t(cw) * size_t(ch), 128);
-    auto clampByte = [](float v) { return uint8_t(std::clamp(int(v + 0.5f), 0, 255)); };
+    auto clampByte = [](float v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); };
     // BT.601 studio range, as Theora expects.
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {

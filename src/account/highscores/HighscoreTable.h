@@ -37,7 +37,6 @@ public:
     std::string FromDate = "2023-09-10";
     std::string ToDate = "2023-09-12";
 
-    const std::string& SearchType() const { return _searchType; }
     /// The rows now shown.
     const std::vector<Engine::Ref<ScoreObject>>& Rows() const { return _scores; }
 

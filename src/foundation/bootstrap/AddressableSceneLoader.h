@@ -20,7 +20,6 @@ struct SceneOperation {
 class AddressableSceneLoader {
 public:
     static constexpr const char* KeyPrefix = "Scenes/";
-    static constexpr int Priority = 100;
 
     /// Starts loading a scene, additively or alone; it is active once loaded. A scene that
     /// content does not hold fails, with a log line.

@@ -38,7 +38,6 @@ public:
 
     bool Activated() const { return _activated; }
     float TotalSceneProgress() const { return _totalSceneProgress; }
-    static const std::string& CurrentScene() { return _currentScene; }
 
 protected:
     void Awake() override;

@@ -35,7 +35,6 @@ public:
 
     bool IsSpawned() const { return _isSpawned; }
     float Timer() const { return _timer; }
-    Engine::Event<>& HideEvent() { return _hideEvent; }
     Engine::Event<>& RespawnEvent() { return _respawnEvent; }
     void SetTimers(float timerStart, float timerSet) {
         _timerStart = timerStart;

@@ -35,7 +35,6 @@ public:
     void OnKill();
 
     float Timer() const { return _timer; }
-    float KillTime() const { return _killTime; }
 
 protected:
     void Update() override;

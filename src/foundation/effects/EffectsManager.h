@@ -65,7 +65,6 @@ public:
 
     /// The pools in use (null before any manager has started and after its manager is gone).
     static const std::vector<PoolObject>* Pools() { return _pools.get(); }
-    static ScorePool* GetScorePool() { return _scorePool.get(); }
     /// True once this manager's set-up has built every pool.
     bool Ready() const { return _ready; }
 

@@ -28,7 +28,6 @@ public:
     void SetVersionLog();
 
     Engine::Event<>& OnCloseAction() { return _onCloseAction; }
-    int CurrentChangeLog() const { return _currentChangeLog; }
 
     /// Added to the label's preferred height to give the text's scroll area its height.
     static constexpr float TextParentMargin = 100;

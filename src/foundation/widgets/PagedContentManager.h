@@ -39,8 +39,6 @@ public:
                         std::shared_ptr<Engine::InputAction> next);
 
     int CurrentPage() const { return _currentPage; }
-    /// The index of the last page that holds an item.
-    int TotalPages() const { return _totalPages; }
     const std::vector<Engine::Ref<PagedContentObject>>& PageContent() const { return _pageContent; }
 
     /// Seconds of scaled time a held page input waits before it turns another page.

@@ -31,7 +31,6 @@ public:
     /// The pointer as a local point of the tablet container on a world-space canvas (z 0), else
     /// in screen pixels.
     glm::vec3 GetMouseCoordsInCanvas(const Engine::Camera* camera, bool worldCanvas) const;
-    bool IsReady() const { return _isReady; }
     /// The element it explains now; null keeps the panel where it is laid out.
     void SetTarget(Engine::RectTransform* target);
 

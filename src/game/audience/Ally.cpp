@@ -134,8 +134,11 @@ void Ally::Update() {
     _lifeLeft -= dt;
     _strikeTimer -= dt;
     _hurtTimer -= dt;
-    if (_slashTimer > 0 && (_slashTimer -= dt) <= 0)
-        if (auto* slash = _slash.Get()) slash->SetActive(false);
+    if (_slashTimer > 0) {
+        _slashTimer -= dt;
+        if (_slashTimer <= 0)
+            if (auto* slash = _slash.Get()) slash->SetActive(false);
+    }
     if (_lifeLeft <= 0 || _hitsLeft <= 0) return KillAlly();
     if (_strikeTimer <= 0)
         if (Enemy* target = NearestEnemy(_strikeRange)) Strike(*target);

@@ -36,7 +36,6 @@ public:
     bool IsAlive() const;
 
     float LifeLeft() const { return _lifeLeft; }
-    int HitsLeft() const { return _hitsLeft; }
     int Strikes() const { return _strikes; }
 
     std::string UserName;

@@ -87,6 +87,7 @@ std::string TwitchManager::GetInvaderTexts() const {
 
 std::vector<AudienceEntry> TwitchManager::Participants() const {
     std::vector<AudienceEntry> entries;
+    entries.reserve(_invaders.size());
     for (const auto& info : _invaders)
         entries.push_back({info._userName, info._arguments, info._timesInvaded});
     return entries;

@@ -53,10 +53,8 @@ public:
     void SetCanMove(bool canMove) { _canMove = canMove; }
 
     bool IsRunning() const { return _isRunning; }
-    bool IsJumping() const { return _isJumping; }
     bool IsDodging() const { return _isDodging; }
     bool Grounded() const { return _grounded; }
-    float FootstepTime() const { return _footstepTime; }
     glm::vec2 MoveInput() const { return _moveInput; }
     glm::vec2 LookInput() const { return _lookInput; }
     glm::vec3 Velocity() const { return _velocity; }

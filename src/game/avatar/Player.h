@@ -150,14 +150,11 @@ public:
     int StaminaLeft() const { return _stamina; }
     float StaminaDelay() const { return _staminaDelay; }
     float HitTimer() const { return _hitTimer; }
-    float ShieldRespawnTimer() const { return _shieldRespawnTimer; }
     float KnockbackActivationTimer() const { return _knockbackActivationTimer; }
-    float BurnFieldActivationTimer() const { return _burnFieldActivationTimer; }
     int Xp() const { return _xp; }
     int Level() const { return _level; }
     int XpTargetValue() const { return _xpTarget; }
     const std::string& BrelkasName() const { return _brelkasName; }
-    void SetBrelkasName(std::string name) { _brelkasName = std::move(name); }
 
     Engine::Ref<AvatarHud> Gui() const { return _gui; }
     Engine::Ref<SkillManager> SkillManager() const { return _skillManager; }

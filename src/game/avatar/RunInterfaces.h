@@ -49,6 +49,7 @@ public:
     /// The run's game mode decides what an orb is worth.
     virtual GameMode RunGameMode() const;
     /// An item the avatar picked up in the field; a won run pays it out with its rewards.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; the run that keeps it moves it in.
     virtual void AddFieldReward(std::shared_ptr<Halvo::Inventory::InventoryItem> item) {}
 
 private:

@@ -36,7 +36,6 @@ public:
     void HandleMovement();
 
     glm::vec3 CurrentDirection() const { return _currentDirection; }
-    float ExtraSpeed() const { return _extraSpeed; }
 
     bool Slowdown = false;
     bool IsRolling = false;

@@ -99,7 +99,6 @@ public:
     static void Describe(Engine::Schema<EffectPreview>& type);
 
     void SetSlot(const Inventory::InventorySlot* slot);
-    bool NoItem() const { return _noItem; }
     void ShowRewardName(bool show);
     void OnPointerEnter() override { ShowRewardName(true); }
     void OnPointerExit() override { ShowRewardName(false); }

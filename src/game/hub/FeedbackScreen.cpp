@@ -51,7 +51,7 @@ void AboutPanel::Describe(Engine::Schema<AboutPanel>& type) {
     type.Operation("OpenUrl", &AboutPanel::OpenUrl);
 }
 
-void AboutPanel::OpenUrl(std::string url) { Engine::App::OpenUrl(url); }
+void AboutPanel::OpenUrl(const std::string& url) { Engine::App::OpenUrl(url); }
 
 void HasWalletCheck::Awake() {
     GameManager* manager = GameManager::Instance();

@@ -45,7 +45,7 @@ private:
 class AboutPanel : public Engine::Component {
 public:
     static void Describe(Engine::Schema<AboutPanel>& type);
-    void OpenUrl(std::string url);
+    void OpenUrl(const std::string& url);
 };
 
 /// Hides its object from players without a linked WAX wallet.

@@ -31,7 +31,6 @@ public:
         DeathPillar = 14,
         MessageBoard = 15,
     };
-    static constexpr int KindCount = 16;
 
     static void Describe(Engine::Schema<HubPointOfInterest>& type);
 

@@ -65,8 +65,6 @@ public:
     bool IsSettingSkin() const { return _isSettingSkin; }
     /// The point whose area the walker stands in, or null.
     HubPointOfInterest* CurrentPoi() const { return _currentPoi.Get(); }
-    /// The point the walker entered (the options button counts as the options point), or null.
-    HubPointOfInterest* EnteredPoi() const { return _enteredPoi.Get(); }
 
     static constexpr float WalkSpeed = 5;
     static constexpr float FlipThreshold = 0.02f;

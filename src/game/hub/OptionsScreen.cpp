@@ -124,13 +124,13 @@ void OptionsScreen::EnableTwitchSwarm(bool on) {
     Engine::Preferences::Save();
 }
 
-void OptionsScreen::SetTwitchAccount(std::string text) {
+void OptionsScreen::SetTwitchAccount(const std::string& text) {
     if (GameManager* manager = GameManager::Instance()) manager->TwitchChannel = text;
     Engine::Preferences::SetString(ChannelKey, text);
     Engine::Preferences::Save();
 }
 
-void OptionsScreen::CheckAccountDeletion(std::string text) {
+void OptionsScreen::CheckAccountDeletion(const std::string& text) {
     if (Engine::Object* button = _actualDeleteButton.Get()) button->SetActive(text == DeleteWord);
 }
 

@@ -34,9 +34,9 @@ public:
     void UpdateAudioSettings();
     void EnableTwitch(bool on);
     void EnableTwitchSwarm(bool on);
-    void SetTwitchAccount(std::string text);
+    void SetTwitchAccount(const std::string& text);
     /// Shows the delete button exactly when the confirmation reads "Delete".
-    void CheckAccountDeletion(std::string text);
+    void CheckAccountDeletion(const std::string& text);
     void OnDeleteAccount();
     void OpenDeletePanel();
     /// Hides the panel and whatever it opened.

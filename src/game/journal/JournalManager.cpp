@@ -47,13 +47,13 @@ void JournalManager::SendJournalMessage(std::string title, std::string message, 
         Engine::ToJson(JournalMessage(std::move(title), std::move(message), posX, posY)), std::move(onFail)));
 }
 
-Engine::Task<Engine::WebResponse> JournalManager::GetWWW(std::string path, std::string token) {
-    return Transport::Get(Kestrane::RequestPath(path), std::move(token));
+Engine::Task<Engine::WebResponse> JournalManager::GetWWW(std::string_view path, const std::string& token) {
+    return Transport::Get(Kestrane::RequestPath(path), token);
 }
 
-Engine::Task<Engine::WebResponse> JournalManager::PostWWW(std::string path, std::string body,
-                                                          std::string token) {
-    return Transport::Post(Kestrane::RequestPath(path), std::move(body), false, std::move(token));
+Engine::Task<Engine::WebResponse> JournalManager::PostWWW(std::string_view path, std::string body,
+                                                          const std::string& token) {
+    return Transport::Post(Kestrane::RequestPath(path), std::move(body), false, token);
 }
 
 void JournalManager::ConnectRun() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -29,8 +30,9 @@ public:
     static void SendJournalMessage(std::string title, std::string message, float posX, float posY,
                                    FailCallback onFail = nullptr);
 
-    static Engine::Task<Engine::WebResponse> GetWWW(std::string path, std::string token);
-    static Engine::Task<Engine::WebResponse> PostWWW(std::string path, std::string body, std::string token);
+    static Engine::Task<Engine::WebResponse> GetWWW(std::string_view path, const std::string& token);
+    static Engine::Task<Engine::WebResponse> PostWWW(std::string_view path, std::string body,
+                                                     const std::string& token);
 
     /// Connects the run's journal links (fetch at run start, post at the end) to this client.
     static void ConnectRun();

@@ -56,7 +56,7 @@ void RoundManager::Awake() {
 
     if (RunLinks::GetJournalMessage) {
         Engine::Ref<JournalTablet> tablet = _infoTablet;
-        RunLinks::GetJournalMessage([tablet](std::string text, glm::vec2 position) {
+        RunLinks::GetJournalMessage([tablet](const std::string& text, glm::vec2 position) {
             if (JournalTablet* shown = tablet.Get()) shown->SetText(text, position);
         });
     }

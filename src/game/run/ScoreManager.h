@@ -17,8 +17,6 @@ public:
 
     /// Kills per step of the reward pool.
     static constexpr int KillsPerRewardTier = 500;
-    /// Seconds of one survival interval (a reward draw).
-    static constexpr float IntervalSeconds = 5 * 60;
 
     /// Adds a kill's score and counts the kill.
     void KillEnemy(int score);

@@ -36,7 +36,6 @@ public:
     const std::vector<std::shared_ptr<Versioning::VersionData>>& Versions() const { return _versions; }
     /// The newest version's text (the last entry), sent with leaderboard entries.
     std::string Version() const;
-    const std::shared_ptr<ID::IdGroup>& ItemGroup() const { return _itemGroup; }
 
     /// Loads the signed-in user's cloud save into `SaveData` and the four inventories; does
     /// nothing unless a user is signed in. A read that fails leaves the game on the default

@@ -120,7 +120,7 @@ void InputHandler::MenuBack(const InputActionContext& context) { Press(_menuBack
 void InputHandler::MenuOk(const InputActionContext& context) { Press(_menuOk, context); }
 void InputHandler::Quit(const InputActionContext& context) { Press(_quit, context); }
 
-void InputHandler::NewDeviceDetected(std::string scheme) { MouseInUse = scheme == "MouseKeyboard"; }
+void InputHandler::NewDeviceDetected(const std::string& scheme) { MouseInUse = scheme == "MouseKeyboard"; }
 
 void InputHandler::ClearInputs() {
     Empty(_move);

@@ -62,7 +62,7 @@ public:
     void MenuOk(const Engine::InputActionContext& context);
     void Quit(const Engine::InputActionContext& context);
     /// Called with the control scheme when the controls change.
-    void NewDeviceDetected(std::string scheme);
+    void NewDeviceDetected(const std::string& scheme);
     /// Empties the run's lists (move, fire, run, shoulders, select); the others keep their handlers.
     void ClearInputs();
 

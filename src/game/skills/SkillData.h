@@ -54,7 +54,6 @@ public:
     const std::vector<std::shared_ptr<SkillData>>& RequiredSkills() const { return _requiredSkills; }
     /// Chooses the card frame.
     int Rank() const { return _rank; }
-    bool HideSkillRank() const { return _hideSkillRank; }
     /// The card text uses the Rideda script font.
     bool InRideda() const { return _inRideda; }
 

@@ -45,7 +45,6 @@ public:
     const SkillList& LearnedSkills() const { return _learnedSkills; }
     void AddLearnedSkill(std::shared_ptr<SkillData> skill) { _learnedSkills.push_back(std::move(skill)); }
     const SkillList& AllLevelUpSkills() const { return _allLevelUpSkills; }
-    const std::shared_ptr<SkillData>& EmptySkill() const { return _emptySkill; }
 
     /// Queues the screen of a level-up; it shows at once unless a screen or a pause is up.
     void OfferLevelUp(int level);

@@ -43,7 +43,7 @@ void SkinMenuSlot::Describe(Engine::Schema<SkinMenuSlot>& type) {
         .Field("_icon", &SkinMenuSlot::_icon);
 }
 
-void SkinMenuSlot::Set(std::shared_ptr<SkinCard> card) {
+void SkinMenuSlot::Set(const std::shared_ptr<SkinCard>& card) {
     _skin = card;
     Fill(*this, card, _simpleSetup, _text.Get(), _cardIdText.Get(), _icon.Get());
 }
@@ -55,7 +55,7 @@ void SkinMenuSlotUI::Describe(Engine::Schema<SkinMenuSlotUI>& type) {
         .Field("_icon", &SkinMenuSlotUI::_icon);
 }
 
-void SkinMenuSlotUI::Set(std::shared_ptr<SkinCard> card) {
+void SkinMenuSlotUI::Set(const std::shared_ptr<SkinCard>& card) {
     _skin = card;
     Fill(*this, card, _simpleSetup, _text.Get(), _cardIdText.Get(), _icon.Get());
 }

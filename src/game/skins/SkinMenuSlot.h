@@ -18,7 +18,7 @@ class SkinMenuSlotBase : public Engine::Component {
 public:
     static void Describe(Engine::Schema<SkinMenuSlotBase>& type);
 
-    virtual void Set(std::shared_ptr<SkinCard> card) { (void)card; }
+    virtual void Set(const std::shared_ptr<SkinCard>& card) { (void)card; }
     void Activate(bool on);
     const std::shared_ptr<SkinCard>& Skin() const { return _skin; }
 
@@ -32,7 +32,7 @@ protected:
 class SkinMenuSlot : public SkinMenuSlotBase {
 public:
     static void Describe(Engine::Schema<SkinMenuSlot>& type);
-    void Set(std::shared_ptr<SkinCard> card) override;
+    void Set(const std::shared_ptr<SkinCard>& card) override;
 
 private:
     Engine::Ref<Engine::Label> _text;
@@ -44,7 +44,7 @@ private:
 class SkinMenuSlotUI : public SkinMenuSlotBase {
 public:
     static void Describe(Engine::Schema<SkinMenuSlotUI>& type);
-    void Set(std::shared_ptr<SkinCard> card) override;
+    void Set(const std::shared_ptr<SkinCard>& card) override;
 
 private:
     Engine::Ref<Engine::Label> _text;

@@ -46,8 +46,6 @@ public:
     void ClickCard(int index);
 
     bool IsSelectingSkill() const { return _isSelectingSkill; }
-    float SkillSelectTimer() const { return _skillSelectTimer; }
-    float AnimTimer() const { return _animTimer; }
 
 protected:
     void Update() override;

@@ -17,7 +17,6 @@ class SkillList : public Engine::Component {
 public:
     static void Describe(Engine::Schema<SkillList>& type);
     void PopulateSkills();
-    const std::vector<Engine::Ref<Engine::Object>>& SkillObjects() const { return _skillObjects; }
 
 private:
     std::shared_ptr<Engine::Template> _skillObject;  ///< One entry, with an image.

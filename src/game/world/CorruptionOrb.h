@@ -43,7 +43,6 @@ public:
     void Turn(Engine::Object* ignored);
     void HandleMovement() {}
 
-    glm::vec3 TargetPos() const { return _targetPos; }
     bool XFlip() const { return _xFlip; }
 
 protected:

@@ -68,7 +68,6 @@ void ConsoleButtons::Join(bool on) {
         input->OnMove().Add(this, &ConsoleButtons::Dpad);
     else
         input->OnMove().Remove(this, &ConsoleButtons::Dpad);
-    _joined = on;
 }
 
 void ConsoleButtons::Jump(bool down) { Place(_jumpButton, down ? _jumpDownPos : _jumpUpPos); }

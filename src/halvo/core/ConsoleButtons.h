@@ -31,7 +31,6 @@ private:
     glm::vec3 _jumpUpPos{0}, _jumpDownPos{0}, _runUpPos{0}, _runDownPos{0}, _shoulderLUpPos{0},
         _shoulderLDownPos{0}, _shoulderRUpPos{0}, _shoulderRDownPos{0}, _homeUpPos{0}, _homeDownPos{0},
         _selectUpPos{0}, _selectDownPos{0};
-    bool _joined = false;
 };
 
 /// A part of the console model that a finger or the mouse can press: it drives the on-screen

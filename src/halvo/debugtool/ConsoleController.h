@@ -29,7 +29,6 @@ public:
     void OnToggleDebug();
     void OnReturn();
 
-    bool ShowConsole() const { return _showConsole; }
     bool ShowHelp() const { return _showHelp; }
     const std::string& InputText() const { return _input; }
     void SetInputText(std::string text) { _input = std::move(text); }

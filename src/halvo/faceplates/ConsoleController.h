@@ -28,7 +28,6 @@ public:
     /// The downloaded list; none until it has loaded.
     const std::optional<std::vector<FaceplateData>>& Faceplates() const { return _faceplates; }
     bool FaceplateListLoaded() const { return _faceplateListLoaded; }
-    const std::string& FaceplateListUrl() const { return _faceplateListURL; }
 
     void SetCanvas();
     /// Applies the stored faceplate, fetching the list first when it has not loaded; returns at once.

@@ -48,7 +48,6 @@ private:
     Engine::Ref<Engine::Selectable> _eventWallet, _eventFetching;
     Engine::Ref<Engine::Selectable> _returnTo;  ///< Selected when the page closes.
     bool _ownedByHost = false;                  ///< Made by OpenIn: closing destroys it.
-    int _cancelHook = 0;
 };
 
 }  // namespace Halvo

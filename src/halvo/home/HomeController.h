@@ -42,7 +42,6 @@ public:
     void TriggerAccountMenu(bool open);
     void WalletReceived();
     void Initialize() { SetCurrentCartridge(); }
-    void SelectHome() const { Select(_eventHomeTest); }
 
 private:
     Engine::Ref<Engine::Object> _homeMenu, _mainMenu, _faceplateMenu, _cartridgeMenu;

@@ -93,7 +93,6 @@ private:
 class DamageObject : public Engine::Component {
 public:
     static void Describe(Engine::Schema<DamageObject>& type);
-    bool ResetPosition() const { return _resetPosition; }
 
 private:
     bool _resetPosition = false;

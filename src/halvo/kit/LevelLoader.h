@@ -57,7 +57,6 @@ public:
     bool LoadingLevel() const { return _loadingLevel; }
     bool IsLoading() const { return _isLoading; }
     int CurrentLevelId() const { return _currentLevelId; }
-    int PlayerSpawn() const { return _playerSpawn; }
 
 protected:
     void Awake() override;

@@ -39,9 +39,6 @@ public:
 
     bool IsGrounded() const { return _isGrounded; }
     bool XFlip() const;
-    float MaxSpeed() const { return _maxSpeed; }
-    float CoyoteTime() const { return _coyoteTime; }
-    float JumpBuffer() const { return _jumpBuffer; }
 
 protected:
     void OnEnable() override;

@@ -24,7 +24,6 @@ public:
     void ResetPointsToSaved();
 
     int Points() const { return _points; }
-    int SavedPoints() const { return _savedPoints; }
 
 private:
     void Show() const;

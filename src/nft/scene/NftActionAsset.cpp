@@ -91,10 +91,6 @@ void NftActionLookAtTarget::Describe(Engine::Schema<NftActionLookAtTarget>& type
 
 Engine::Object* NftActionLookAtTarget::Target() const { return _target.Get(); }
 
-void NftActionLookAtTarget::SetTarget(Engine::Object* target) {
-    _target = target ? Engine::Ref<Engine::Object>(target) : Engine::Ref<Engine::Object>();
-}
-
 void NftActionLookAtTarget::Init(NFTObject& nftObject) {
     if (!IsInit()) _nft = nftObject;
 }

@@ -37,7 +37,6 @@ public:
     virtual std::shared_ptr<NftActionAsset> Clone() const;
 
     const std::string& ActionName() const { return _actionName; }
-    void SetActionName(std::string name) { _actionName = std::move(name); }
     NftActionType Type() const { return _type; }
     void SetType(NftActionType type) { _type = type; }
     bool IsInit() const { return _initFlag; }
@@ -107,7 +106,6 @@ public:
     std::shared_ptr<NftActionAsset> Clone() const override { return CloneOf(*this); }
 
     Engine::Object* Target() const;
-    void SetTarget(Engine::Object* target);
 
 protected:
     void AfterLoad() override { _type = NftActionType::Rotation; }

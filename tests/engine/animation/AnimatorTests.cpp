@@ -33,6 +33,7 @@ std::shared_ptr<Sprite> MakeSprite(std::string name) {
 /// A clip of `count` frames named "<name>_<i>".
 std::shared_ptr<AnimationClip> MakeClip(const std::string& name, int count, float rate, bool loop) {
     std::vector<std::shared_ptr<Sprite>> frames;
+    frames.reserve(count);
     for (int i = 0; i < count; ++i) frames.push_back(MakeSprite(name + "_" + std::to_string(i)));
     return std::make_shared<AnimationClip>(name, frames, rate, loop);
 }

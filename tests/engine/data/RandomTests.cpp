@@ -10,6 +10,7 @@ namespace {
 
 std::vector<float> Draws(Random& random, int count) {
     std::vector<float> out;
+    out.reserve(count);
     for (int i = 0; i < count; ++i) out.push_back(random.Range(-5.0f, 5.0f));
     return out;
 }

@@ -24,6 +24,7 @@ TEST(FramePacer, RunsSixtyFramesASecondAndCatchesUpAtMostFive) {
     auto steady = [](int rate, int count) {
         // Cumulative times rounded once, as a real clock reads them.
         std::vector<int64_t> passes;
+        passes.reserve(count);
         for (int i = 0; i < count; ++i) passes.push_back((i + 1) * Second / rate - i * Second / rate);
         return passes;
     };

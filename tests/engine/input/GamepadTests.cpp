@@ -51,7 +51,7 @@ TEST_F(GamepadTest, SchemeFollowsTheLastDeviceUsed) {
     auto& input = object.AddComponent<PlayerInput>();
     input.SetActions(asset);
     std::vector<std::string> schemes;
-    input.ControlsChanged().Add([&](std::string scheme) { schemes.push_back(scheme); });
+    input.ControlsChanged().Add([&](const std::string& scheme) { schemes.push_back(scheme); });
     Journal fire;
     input.ActionEvent("Fire").Add([&](const InputActionContext& c) {
         fire.Note(c.Started() ? "s" : c.Performed() ? "p" : "c", c);

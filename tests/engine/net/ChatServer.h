@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,8 +24,11 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listener, 8);
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(_listener, 8) != 0) {
+            close(_listener);
+            throw std::runtime_error("the chat server cannot listen on loopback");
+        }
         socklen_t length = sizeof address;
         getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
         _port = ntohs(address.sin_port);

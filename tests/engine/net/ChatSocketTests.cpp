@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include <filesystem>
@@ -33,8 +34,11 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listener, 4);
+        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(_listener, 4) != 0) {
+            close(_listener);
+            throw std::runtime_error("the line server cannot listen on loopback");
+        }
         socklen_t length = sizeof address;
         getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
         _port = ntohs(address.sin_port);

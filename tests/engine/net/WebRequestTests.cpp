@@ -155,7 +155,7 @@ TEST_F(WebRequestTest, RefusedUrlsFailAtOnceWithoutTouchingTheNetwork) {
         EXPECT_EQ(request.Response().status, 0) << url;
     }
     EXPECT_TRUE(server.Received().empty());
-    for (std::string url : {"http://localhost:" + port + "/", "http://127.0.0.1:" + port + "/"}) {
+    for (const std::string& url : {"http://localhost:" + port + "/", "http://127.0.0.1:" + port + "/"}) {
         auto request = WebRequest::Get(url);
         request.Start();
         FramesUntilDone(request);

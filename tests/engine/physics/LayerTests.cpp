@@ -113,6 +113,7 @@ TEST_F(LayerTest, QueriesKeepToTheirMaskAndTriggerSetting) {
     std::vector<RaycastHit2D> hits;
     Physics2D::BoxCastAll({0, 0}, {0.5f, 0.5f}, 0, {1, 0}, 10, LayerMask::All(), hits);
     std::vector<std::string> order;
+    order.reserve(hits.size());
     for (auto& h : hits) order.push_back(h.Collider()->GetObject().Name());
     EXPECT_EQ(order, (std::vector<std::string>{"near", "far", "zone"}));
     Physics2D::SetQueriesHitTriggers(false);

@@ -30,7 +30,7 @@ struct RenderFixture : ::testing::Test {
     }
 
     /// A texture of solid colours, one per pixel, rows from the top.
-    static std::shared_ptr<Texture> Pixels(glm::ivec2 size, std::vector<uint32_t> rgba) {
+    static std::shared_ptr<Texture> Pixels(glm::ivec2 size, const std::vector<uint32_t>& rgba) {
         std::vector<uint8_t> bytes;
         for (uint32_t c : rgba)
             for (int shift : {24, 16, 8, 0}) bytes.push_back(uint8_t(c >> shift));

@@ -209,8 +209,10 @@ TEST_F(RendererTest, ACameraWithATargetDrawsIntoATextureThatSpritesShow) {
 TEST_F(RendererTest, ManySpritesOfSeveralSheetsDrawInOneCall) {
     auto a = SpriteOf(Pixels({2, 2}, {Red, Red, Red, Red}), 16);
     auto b = SpriteOf(Pixels({3, 3}, std::vector<uint32_t>(9, Blue)), 16);
-    for (int i = 0; i < 1000; ++i)
-        Place(i % 3 ? a : b, {float(i % 40) * 0.2f - 4, float(i / 40) * 0.3f - 4, 0});
+    for (int i = 0; i < 1000; ++i) {
+        const int column = i % 40, row = i / 40;
+        Place(i % 3 ? a : b, {float(column) * 0.2f - 4, float(row) * 0.3f - 4, 0});
+    }
     int flats = Renderer::Get().AddDrawHook([](Renderer& r) {
         r.DrawRect({{0, 0}, {0.5f, 0.5f}}, Color::Hex(Green), Space::World, 0, 3);
     });

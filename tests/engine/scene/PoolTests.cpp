@@ -47,6 +47,7 @@ TEST(ObjectPoolTest, ReusesIdleItemsAndDestroysThoseBeyondTheIdleLimit) {
     EXPECT_EQ(r.made, 0) << "the start capacity only reserves room";
 
     std::vector<std::shared_ptr<Counted>> out;
+    out.reserve(4);
     for (int i = 0; i < 4; ++i) out.push_back(pool.Take());
     EXPECT_EQ(r.made, 4) << "no limit on items in use";
     EXPECT_EQ(pool.ActiveCount(), 4);

@@ -223,6 +223,7 @@ TEST_F(NavigationTest, ListScrollsToKeepTheSelectionInView) {
     contentObject.AddComponent<ContentSizeFitter>();
     scroll.SetContent(&content);
     std::vector<Button*> rows;
+    rows.reserve(10);
     for (int i = 0; i < 10; ++i)
         rows.push_back(&MakeButton(contentObject, "Row" + std::to_string(i), {0, 0}, {400, 80}));
     Frames(1);

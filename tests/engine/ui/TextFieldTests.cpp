@@ -39,9 +39,9 @@ struct TextFieldTest : UiTest {
 
 TEST_F(TextFieldTest, TypingGoesToTheFieldBeingEditedAndEnterEndsIt) {
     std::vector<std::string> submitted;
-    user->OnTextSubmitted().Add([&](std::string t) { submitted.push_back(t); });
+    user->OnTextSubmitted().Add([&](const std::string& t) { submitted.push_back(t); });
     int changes = 0;
-    user->OnValueChanged().Add([&](std::string) { ++changes; });
+    user->OnValueChanged().Add([&](const std::string&) { ++changes; });
 
     Type("ignored");  // Nothing is being edited yet.
     user->Select();

@@ -87,7 +87,7 @@ TEST_F(WidgetTest, CanvasGroupFadesAndLocksWhatItHolds) {
 }
 
 TEST_F(WidgetTest, SlicedImageKeepsItsBorderAndStretchesItsMiddle) {
-    auto texture = Texture::FromPixels(std::vector<uint8_t>(9 * 9 * 4, 255), {9, 9}, "frame");
+    auto texture = Texture::FromPixels(std::vector<uint8_t>(size_t{9} * 9 * 4, 255), {9, 9}, "frame");
     auto sprite = Sprite::Whole(texture);
     sprite->border = {3, 3, 3, 3};
     auto& object = MakeRect(canvas->GetObject(), "Frame", {0, 0}, {0, 0}, {90, 30});

@@ -179,7 +179,7 @@ TEST_F(VideoTest, TheTargetRendererShowsEachFrame) {
         EXPECT_EQ(sprite->WorldSize(), glm::vec2(1.5f, 1)) << "fitted vertically: one unit tall";
         if (shown == 2) EXPECT_EQ(sprite->texture, own) << "a texture of the caller's takes the frames";
         auto& pixels = sprite->texture->Pixels();
-        size_t centre = (20 * 60 + 30) * 4;
+        size_t centre = size_t{20 * 60 + 30} * 4;
         EXPECT_NEAR(pixels[centre], Colours[shown].r, 12) << "frame " << shown;
         EXPECT_NEAR(pixels[centre + 1], Colours[shown].g, 12) << "frame " << shown;
         EXPECT_NEAR(pixels[centre + 2], Colours[shown].b, 12) << "frame " << shown;

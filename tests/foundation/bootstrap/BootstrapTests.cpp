@@ -62,7 +62,7 @@ struct BootstrapTest : ::testing::Test {
 TEST_F(BootstrapTest, LoaderShowsTheTitleThenASessionOpensTheMainScene) {
     std::vector<std::string> loaded;
     auto& loader = Loader();
-    loader.OnNewSceneLoaded.Add([&](std::string scene, bool) { loaded.push_back(scene); });
+    loader.OnNewSceneLoaded.Add([&](const std::string& scene, bool) { loaded.push_back(scene); });
     EXPECT_TRUE(loadScreen->ActiveSelf()) << "the loading screen shows while the title loads";
     ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
     EXPECT_EQ(loaded, std::vector<std::string>{"Menu"});
@@ -115,7 +115,7 @@ TEST_F(BootstrapTest, NotificationsCountUpByIdAndOnlyOneListKeeps) {
     EXPECT_FALSE(second.IsAlive()) << "a newcomer leaves while one lives";
     notes.SendNotification("mail", "One letter", nullptr);  // no listener yet: nothing raised
     std::vector<int> raised;
-    notes.newNotification.Add([&](Core::Notification n) { raised.push_back(n.Number); });
+    notes.newNotification.Add([&](const Core::Notification& n) { raised.push_back(n.Number); });
     notes.SendNotification("mail", "Two letters", nullptr);
     notes.SendNotification("quest", "A new task", nullptr);
     EXPECT_EQ(raised, (std::vector<int>{2, 1}));

@@ -99,8 +99,8 @@ struct EffectsTest : ::testing::Test {
     void TearDown() override { Engine::World::Shutdown(); }
 
     /// A registry with one category of effect data.
-    static std::shared_ptr<ID::IdGroup> Registry(int category,
-                                                 std::vector<std::shared_ptr<Effects::EffectData>> list) {
+    static std::shared_ptr<ID::IdGroup> Registry(
+        int category, const std::vector<std::shared_ptr<Effects::EffectData>>& list) {
         auto group = std::make_shared<ID::IdGroup>();
         ID::IdCategoryList effects{"Effects", category, {}};
         for (auto& data : list) effects._list.push_back(data);

@@ -95,7 +95,7 @@ TEST_F(PagedContentTest, PagesHoldTheirShareAndShowTheirButtons) {
         EXPECT_EQ(Shown("Prev"), c.prev) << c.items << " page " << c.page;
         EXPECT_EQ(Shown("Next"), c.next) << c.items << " page " << c.page;
         auto* first = manager->PageContent().front().Get();
-        EXPECT_EQ(first->Data(), items[c.page * 30]);
+        EXPECT_EQ(first->Data(), items[size_t(c.page) * 30]);
         EXPECT_EQ(first->Number(), c.page * 30) << "the number is the item's index";
         EXPECT_EQ(Engine::EventSystem::Selected(), first->GetComponent<Engine::Selectable>());
         EXPECT_EQ(grid->Find("Content")->ChildCount(), c.entries) << "the last page's entries are gone";

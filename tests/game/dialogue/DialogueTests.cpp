@@ -122,6 +122,7 @@ TEST_F(DialogueTest, RandomisedVillagersDrawNamesAndAllSixPersonalities) {
     names->_firstNames = {"Ada", "Bo"};
     names->_lastNames = {"Bell"};
     std::vector<DialogueTarget*> npcs;
+    npcs.reserve(120);
     for (int i = 0; i < 120; ++i) npcs.push_back(&Npc(true, Personality::Friendly, names));
     Engine::World::Get().Frame();
 

@@ -79,7 +79,7 @@ struct CloudSaveTest : AccountTest {
         return record._corruptionPoints;
     }
     /// Answers the slot's read with `read` and a creation with the server's copy of what came.
-    void Serve(Reply read, Reply create = {}) {
+    void Serve(const Reply& read, const Reply& create = {}) {
         Script([read, create](const ReceivedRequest& request) {
             if (request.path == "/auth/login") return Reply{200, SessionReply()};
             if (request.method == "GET" && request.path == SlotPath) return read;

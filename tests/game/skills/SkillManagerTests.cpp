@@ -27,7 +27,7 @@ struct SkillManagerTest : ::testing::Test {
         Core::PauseManager::ResetPause();
     }
     /// A registry with one category per entry: its number and how many skills it holds.
-    void UsePool(std::vector<std::pair<int, int>> categories) {
+    void UsePool(const std::vector<std::pair<int, int>>& categories) {
         auto group = std::make_shared<ID::IdGroup>();
         for (auto [number, count] : categories) {
             ID::IdCategoryList list;

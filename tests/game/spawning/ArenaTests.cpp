@@ -74,6 +74,7 @@ TEST_F(ArenaTest, OnlyAPrimedArenaCanBeEntered) {
 // The fourth broken arena primes the second ring, the eighth the final one; other counts do nothing.
 TEST_F(ArenaTest, BrokenCountsPrimeTheSecondRingThenTheFinalArena) {
     std::vector<Engine::Ref<Evergaol>> ring;
+    ring.reserve(4);
     for (int i = 0; i < 4; ++i) ring.emplace_back(Arena({100.0f + 10 * i, 0}, State::Inactive));
     Evergaol& final = Arena({200, 0}, State::Inactive);
     SetField<std::vector<Engine::Ref<Evergaol>>>(*manager, "_secondGaols", ring);

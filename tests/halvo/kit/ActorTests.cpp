@@ -95,7 +95,7 @@ TEST_F(KitFixture, AStompPassesOverTheDeadTheInvincibleAndItself) {
     auto make = [&](float x, std::shared_ptr<Halvo::HalvoActorData> data) -> HalvoActor& {
         HalvoActor& enemy = Actor({x, 1.2f});
         enemy.GetObject().AddComponent<Engine::BoxCollider2D>();
-        enemy.Initialize(*loader, data);
+        enemy.Initialize(*loader, std::move(data));
         return enemy;
     };
     HalvoActor& dead = make(0, Data(0));

@@ -68,6 +68,7 @@ TEST_F(KitFixture, PointsGrowWithTheDifficulty) {
 TEST_F(KitFixture, TheHudShowsLivesAndRoundsTheLoadHalfToEven) {
     auto& ui = Engine::World::Get().CreateObject("HUD").AddComponent<Halvo::UI>();
     std::vector<Engine::Ref<Engine::Object>> icons;
+    icons.reserve(3);
     for (int i = 0; i < 3; ++i) icons.emplace_back(Engine::World::Get().CreateObject("Heart"));
     SetField(ui, "_lifeIcons", icons);
     auto& percent = Engine::World::Get().CreateObject("Percent").AddComponent<Engine::WorldText>();

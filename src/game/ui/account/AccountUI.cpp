@@ -191,7 +191,9 @@ Engine::Task<void> AccountUI::ShowProgress() {
     if (!label) co_return;
     label->SetText(LoadingProgressText);
     while (GameManager::Instance() && GameManager::Instance()->IsLoading) co_await Engine::NextFrame();
-    if (!(label = _progressText.Get())) co_return;
+    // The label may have gone while the load ran: look it up again.
+    label = _progressText.Get();
+    if (!label) co_return;
     GameManager* manager = GameManager::Instance();
     if (!manager) {
         label->SetText("");

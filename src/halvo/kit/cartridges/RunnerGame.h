@@ -35,7 +35,6 @@ public:
     void LevelComplete(Runner& runner, GoalFlag& goal);
 
     int Coins() const { return _coins; }
-    const std::vector<bool>& Gems() const { return _gems; }
     bool Cleared(int level) const { return _cleared.count(level) > 0; }
 
 protected:
