@@ -1,25 +1,36 @@
 // Start-up of the game in a process of its own: from launch to the title drawn, the changes of
 // scene from the title to the hub and on to a run, and the memory of that run played on for a
 // while without drawing.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "Horde.h"
+#include "engine/audio/Audio.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/data/Random.h"
 #include "engine/host/App.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/GameTypes.h"
 #include "game/actors/ActorData.h"
 #include "game/actors/Enemy.h"
 #include "game/avatar/Player.h"
+#include "game/journal/JournalManager.h"
 #include "game/run/RoundManager.h"
+#include "game/session/EntryPoint.h"
 #include "game/session/Game.h"
+#include "game/session/GameManager.h"
+#include "game/ui/account/AccountUI.h"
+#include "halvo/home/AccountWallet.h"
 
 namespace Bench {
 
@@ -37,6 +48,64 @@ double StatusMb(const char* key) {
     while (std::getline(status, line))
         if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::string(key).size()) / 1024.0;
     return 0;
+}
+
+/// The game booted as Boot does it, with sound and input, but with no window and so nothing
+/// drawn: title, hub and run, then the run played on. Its memory is that of the game itself,
+/// without what a drawing context costs on the machine the bench runs on.
+bool RunUndrawn(StartStats& stats) {
+    using namespace Morvanthel;
+    RegisterAllTypes();
+    if (!Engine::Content::LoadAll().empty()) return false;
+    Engine::Random::InjectSeed(7);
+    Engine::Audio::Open();
+    Engine::Input::Attach();
+    auto& world = Engine::World::Get();
+    world.SetBuildScenes({"Menu", "Hub", "Run"});
+    Engine::Content::InstallSceneLoader();
+    EntryPoint::Install();
+    JournalManager::ConnectRun();
+    GameManager::ConnectRun();
+    AccountUI::SetWalletPageOpener(
+        [](Engine::Object& area, Kestrane::VelkariApi*) { Halvo::AccountWallet::OpenIn(area); });
+    world.LoadSceneNow("Menu");
+    for (auto [index, name] : {std::pair{1, "Hub"}, std::pair{2, "Run"}}) {
+        world.LoadScene(index);
+        for (int frame = 0; frame < 60 && !world.FindScene(name); ++frame) Engine::App::Get().Step(false);
+    }
+    if (!world.FindScene("Run")) return false;
+    for (int frame = 0; frame < RunFrames; ++frame) Engine::App::Get().Step(false);
+    stats.rssMb = StatusMb("VmRSS:");
+    stats.peakMb = StatusMb("VmHWM:");
+    std::fprintf(stderr, "start: undrawn run %.0f MB (%.0f MB not mapped from files)\n", stats.rssMb,
+                 StatusMb("RssAnon:"));
+    return true;
+}
+
+/// A copy of this process, made before anything is loaded, that waits for a byte on `go` and
+/// then measures the undrawn run, writing rss and peak to `result`.
+pid_t ForkUndrawn(int& go, int& result) {
+    int goPipe[2], resultPipe[2];
+    if (pipe(goPipe) != 0) return -1;
+    if (pipe(resultPipe) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(goPipe[1]);
+        close(resultPipe[0]);
+        char byte = 0;
+        StartStats stats;
+        if (read(goPipe[0], &byte, 1) == 1 && RunUndrawn(stats)) {
+            double figures[2] = {stats.rssMb, stats.peakMb};
+            [[maybe_unused]] auto written = write(resultPipe[1], figures, sizeof figures);
+        }
+        std::fflush(stderr);
+        _exit(0);
+    }
+    close(goPipe[0]);
+    close(resultPipe[1]);
+    go = goPipe[1];
+    result = resultPipe[0];
+    return child;
 }
 
 /// Asks for a scene by its build index and draws frames until it is the one shown.
@@ -91,6 +160,8 @@ StartStats RunStart(double launchMs) {
         char pattern[] = "/tmp/morvanthel-bench-XXXXXX";
         if (const char* dir = mkdtemp(pattern)) setenv("MORVANTHEL_DATA_DIR", dir, 1);
     }
+    int go = -1, result = -1;
+    pid_t undrawn = ForkUndrawn(go, result);
     StartStats stats;
     Morvanthel::BootOptions options;
     options.seed = 7;
@@ -102,14 +173,25 @@ StartStats RunStart(double launchMs) {
     if (!Engine::World::Get().FindScene("Run")) return {};
     double hubRunMb = StatusMb("VmRSS:");
     for (int frame = 0; frame < RunFrames; ++frame) Engine::App::Get().Step(false);
-    stats.rssMb = StatusMb("VmRSS:");
-    stats.peakMb = StatusMb("VmHWM:");
     std::fprintf(stderr,
-                 "start: %.0f MB at the title, %.0f MB as the run began, %.0f MB after it (%.0f MB not "
-                 "mapped from files)\n",
-                 titleMb, hubRunMb, stats.rssMb, StatusMb("RssAnon:"));
+                 "start: drawn, %.0f MB at the title, %.0f MB as the run began, %.0f MB after it (%.0f MB "
+                 "not mapped from files)\n",
+                 titleMb, hubRunMb, StatusMb("VmRSS:"), StatusMb("RssAnon:"));
     MeasureDraw(stats);
     Morvanthel::Shutdown();
+    // The memory figure is the undrawn run's, measured once this one has ended.
+    if (undrawn > 0) {
+        char byte = 1;
+        double figures[2] = {0, 0};
+        if (write(go, &byte, 1) == 1 && read(result, figures, sizeof figures) == sizeof figures) {
+            stats.rssMb = figures[0];
+            stats.peakMb = figures[1];
+        }
+        close(go);
+        close(result);
+        waitpid(undrawn, nullptr, 0);
+    }
+    if (stats.rssMb <= 0) return {};
     return stats;
 }
 

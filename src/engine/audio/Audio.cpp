@@ -80,8 +80,10 @@ ALuint BufferFor(const AudioClip& clip) {
     if (found != s.buffers.end()) return found->second;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.Samples().data(),
-                 ALsizei(clip.Samples().size() * sizeof(int16_t)), clip.SampleRate());
+    // A streamed clip comes whole only when it is played as a one-shot.
+    std::vector<int16_t> samples = clip.Samples();
+    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 ALsizei(samples.size() * sizeof(int16_t)), clip.SampleRate());
     s.buffers[&clip] = buffer;
     return buffer;
 }

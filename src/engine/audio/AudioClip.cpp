@@ -73,6 +73,46 @@ bool ReadFormat(const uint8_t* p, uint32_t size, Format& format, std::string* er
     return true;
 }
 
+/// Where the samples of a WAVE file lie.
+struct FileLayout {
+    Format format;
+    uint64_t dataOffset = 0;
+    uint64_t dataSize = 0;
+};
+
+/// Walks the chunks of a WAVE file without reading its samples; false when the file is not
+/// one to stream (a fault, another encoding, little data), which is then read whole and its
+/// faults reported as for any other.
+bool StreamedLayout(std::ifstream& file, FileLayout& layout) {
+    uint8_t header[12];
+    if (!file.read(reinterpret_cast<char*>(header), 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
+        return false;
+    file.seekg(0, std::ios::end);
+    uint64_t fileSize = uint64_t(file.tellg());
+    bool haveFormat = false;
+    for (uint64_t at = 12; at + 8 <= fileSize;) {
+        uint8_t chunk[8];
+        file.seekg(std::streamoff(at));
+        if (!file.read(reinterpret_cast<char*>(chunk), 8)) return false;
+        uint32_t size = U32(chunk + 4);
+        if (size > fileSize - at - 8) return false;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            std::vector<uint8_t> body(size);
+            if (!file.read(reinterpret_cast<char*>(body.data()), size) ||
+                !ReadFormat(body.data(), size, layout.format, nullptr))
+                return false;
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            layout.dataOffset = at + 8;
+            layout.dataSize = size;
+        }
+        at += 8 + uint64_t(size) + (size & 1);
+    }
+    return haveFormat && layout.dataOffset != 0 && layout.format.tag == FormatPcm &&
+           layout.format.bits == 16 && layout.dataSize > AudioClip::StreamedBytes;
+}
+
 }  // namespace
 
 AudioClip::~AudioClip() { AudioDevice::ForgetClip(this); }
@@ -115,6 +155,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, st
     size_t count = size_t(dataSize / format.blockAlign) * format.channels;
     clip->_samples.resize(count);
     for (size_t i = 0; i < count; ++i) clip->_samples[i] = ToInt16(data + i * bytesPerSample, format);
+    clip->_frames = count / size_t(format.channels);
     return clip;
 }
 
@@ -124,13 +165,49 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::str
         Fail(error, "cannot open " + path);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.find_last_of('.'));
+    if (FileLayout layout; StreamedLayout(file, layout)) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->_name = std::move(name);
+        clip->_channels = layout.format.channels;
+        clip->_sampleRate = layout.format.sampleRate;
+        clip->_frames = size_t(layout.dataSize / uint64_t(layout.format.blockAlign));
+        clip->_path = path;
+        clip->_dataOffset = layout.dataOffset;
+        return clip;
+    }
+    file.clear();
+    file.seekg(0);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string reason;
     auto clip = FromWav(bytes, name, &reason);
     if (!clip) Fail(error, path + ": " + reason);
     return clip;
+}
+
+std::vector<int16_t> AudioClip::Samples() const {
+    if (!Streamed()) return _samples;
+    std::vector<int16_t> samples(_frames * size_t(_channels));
+    samples.resize(Read(0, _frames, samples.data()) * size_t(_channels));
+    return samples;
+}
+
+size_t AudioClip::Read(size_t first, size_t count, int16_t* out) const {
+    if (first >= _frames) return 0;
+    count = std::min(count, _frames - first);
+    size_t channels = size_t(_channels);
+    if (!Streamed()) {
+        std::copy_n(_samples.begin() + long(first * channels), count * channels, out);
+        return count;
+    }
+    std::ifstream file(_path, std::ios::binary);
+    file.seekg(std::streamoff(_dataOffset + first * channels * sizeof(int16_t)));
+    std::vector<uint8_t> bytes(count * channels * sizeof(int16_t));
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    size_t frames = size_t(std::max<std::streamsize>(file.gcount(), 0)) / (channels * sizeof(int16_t));
+    for (size_t i = 0; i < frames * channels; ++i) out[i] = int16_t(U16(&bytes[i * 2]));
+    return frames;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> samples, int channels, int sampleRate,
@@ -140,6 +217,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> samples, 
     clip->_channels = channels;
     clip->_sampleRate = sampleRate;
     clip->_samples = std::move(samples);
+    clip->_frames = channels > 0 ? clip->_samples.size() / size_t(channels) : 0;
     return clip;
 }
 

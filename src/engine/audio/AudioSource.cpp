@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
@@ -69,6 +70,7 @@ bool AudioSource::VoiceLive(const Voice& voice) const {
 void AudioSource::ReleaseVoice(Voice& voice) {
     if (VoiceLive(voice)) {
         alSourceStop(voice.id);
+        voice.stream.reset();  // its buffers leave the voice before the voice goes
         alDeleteSources(1, &voice.id);
     }
     voice = {};
@@ -83,13 +85,15 @@ void AudioSource::ReleaseVoices() {
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == _clip) return;
     Stop();
+    _voice.stream.reset();
     if (VoiceLive(_voice)) alSourcei(_voice.id, AL_BUFFER, 0);
     _clip = std::move(clip);
 }
 
 void AudioSource::SetLoop(bool loop) {
     _loop = loop;
-    if (VoiceLive(_voice)) alSourcei(_voice.id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    // A stream loops by how it refills; the voice itself plays its queue once.
+    if (VoiceLive(_voice) && !_voice.stream) alSourcei(_voice.id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioSource::Play() {
@@ -106,8 +110,15 @@ void AudioSource::Play() {
     }
     _voice.volumeScale = StartGain(*_clip);
     alSourceStop(_voice.id);
-    alSourcei(_voice.id, AL_BUFFER, ALint(AudioDevice::BufferFor(*_clip)));
-    alSourcei(_voice.id, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
+    _voice.stream.reset();
+    if (_clip->Streamed()) {
+        alSourcei(_voice.id, AL_LOOPING, AL_FALSE);
+        _voice.stream = std::make_shared<AudioStream>(_clip, _voice.id);
+        _voice.stream->Start(_loop);
+    } else {
+        alSourcei(_voice.id, AL_BUFFER, ALint(AudioDevice::BufferFor(*_clip)));
+        alSourcei(_voice.id, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
+    }
     Refresh(0);
     alSourcePlay(_voice.id);
 }
@@ -157,6 +168,7 @@ bool AudioSource::IsPlaying() const {
 
 float AudioSource::Time() const {
     if (!VoiceLive(_voice)) return _silentTime;
+    if (_voice.stream) return _voice.stream->Seconds();
     ALfloat seconds = 0;
     alGetSourcef(_voice.id, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -220,6 +232,7 @@ void AudioSource::Refresh(float deltaTime) {
         ++i;
     }
     if (_playing && !_paused && VoiceLive(_voice)) {
+        if (_voice.stream && !_voice.stream->Pump(_loop)) _playing = false;
         ALint state = 0;
         alGetSourcei(_voice.id, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) _playing = false;

@@ -10,6 +10,7 @@ namespace Engine {
 
 class AudioClip;
 class AudioMixerGroup;
+class AudioStream;
 
 /// How a placed sound fades with distance between its minimum and maximum distance.
 enum class AudioRolloff { Logarithmic, Linear };
@@ -68,7 +69,8 @@ private:
         unsigned id = 0;
         uint32_t epoch = 0;
         float volumeScale = 1;
-        std::shared_ptr<AudioClip> clip;  ///< A one-shot's clip, kept while its buffer plays.
+        std::shared_ptr<AudioClip> clip;      ///< A one-shot's clip, kept while its buffer plays.
+        std::shared_ptr<AudioStream> stream;  ///< Feeds the voice while it plays a streamed clip.
     };
     /// Brings volume, pitch and position to the device, or advances the silent clock.
     void Refresh(float deltaTime);

@@ -31,7 +31,21 @@ Texture::Texture() = default;
 Texture::~Texture() = default;
 
 LoadResult<Texture> Texture::Load(const std::string& path) {
-    return FromSurface(IMG_Load(path.c_str()), path, true);
+    auto loaded = FromSurface(IMG_Load(path.c_str()), path, true);
+    if (loaded) loaded->_file = path;
+    return loaded;
+}
+
+bool Texture::Reread() const {
+    auto again = FromSurface(IMG_Load(_file.c_str()), _file, false);
+    if (!again || again->_size != _size) return false;  // gone or changed under us: drawn clear
+    _pixels = std::move(again->_pixels);
+    return true;
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (_pixels.empty() && !_file.empty()) Reread();
+    return _pixels;
 }
 
 LoadResult<Texture> Texture::Decode(std::span<const uint8_t> encoded, std::string name) {
@@ -66,6 +80,7 @@ unsigned Texture::Framebuffer() const {
 
 void Texture::Upload(const uint8_t* rgba, glm::ivec2 size) {
     _pixels.assign(rgba, rgba + size_t(size.x) * size.y * 4);
+    _file.clear();
     if (size != _size || _shared) _image.reset();
     _size = size;
     _shared = false;
@@ -86,6 +101,7 @@ const Texture::Placement& Texture::Place() const {
     _generation = Gpu::Generation();
     _dirty = false;
     glm::ivec2 size = glm::max(_size, glm::ivec2(1));
+    if (_pixels.empty() && !_file.empty() && !_target) Reread();  // a new context lost the first upload
     static const uint8_t clear[4] = {0, 0, 0, 0};
     const uint8_t* pixels = _pixels.empty() ? clear : _pixels.data();
     if (_pixels.empty()) size = glm::ivec2(1);
@@ -98,6 +114,7 @@ const Texture::Placement& Texture::Place() const {
         if (!_image) _image = std::make_shared<Gpu::Image>(size, _smooth);
         _image->Write({0, 0}, size, pixels);
     }
+    if (!_file.empty()) std::vector<uint8_t>().swap(_pixels);  // the GPU holds them now
     glm::vec2 page = _image->size;
     _placement.image = _image->id;
     _placement.uvOrigin = glm::vec2(slot.offset) / page;

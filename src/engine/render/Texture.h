@@ -24,7 +24,8 @@ struct LoadResult {
 
 /// An image to draw. It keeps its pixels (RGBA8, rows from the top) and goes to the GPU when it is
 /// first drawn, so content can load without a window. Small images from files share atlas pages,
-/// so that sprites of many sheets still draw in one call.
+/// so that sprites of many sheets still draw in one call. An image from a file lets its pixels go
+/// once they are on the GPU and reads them again from the file when they are needed once more.
 class Texture {
 public:
     Texture();
@@ -48,7 +49,9 @@ public:
     glm::ivec2 Size() const { return _size; }
     const std::string& Name() const { return _name; }
     /// The RGBA8 pixels, rows from the top.
-    const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    const std::vector<uint8_t>& Pixels() const;
+    /// Bytes of pixels held in main memory now.
+    size_t HeldBytes() const { return _pixels.size(); }
     /// Replaces the pixels (RGBA8, rows from the top), e.g. for a video frame or a glyph cache.
     void Upload(const uint8_t* rgba, glm::ivec2 size);
     /// Linear filtering instead of the crisp nearest-pixel default (photos, downloads); only for
@@ -69,8 +72,12 @@ protected:
     glm::ivec2 _size{0};  ///< Set by a subclass that uploads its own pixels.
 
 private:
+    /// The pixels again from the file they came from; false when it no longer reads.
+    bool Reread() const;
+
     std::string _name;
-    std::vector<uint8_t> _pixels;
+    std::string _file;  ///< The file of an image that may let its pixels go; empty for the rest.
+    mutable std::vector<uint8_t> _pixels;
     bool _shared = false;
     bool _smooth = false;
     bool _target = false;

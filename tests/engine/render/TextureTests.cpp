@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/RenderFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -66,6 +67,47 @@ TEST_F(Files, BadImagesGiveAnErrorNotACrash) {
     EXPECT_EQ(texture->Size(), glm::ivec2(4, 2));
     EXPECT_EQ(texture->Pixels()[0], 255);
     EXPECT_EQ(texture->Pixels()[1], 0);
+}
+
+/// An image file of one test, drawn in a small window.
+struct DrawnFiles : Testing::RenderFixture {
+    std::filesystem::path png =
+        std::filesystem::path(::testing::TempDir()) / ("drawn-" + std::to_string(::getpid()) + ".png");
+    void SetUp() override {
+        RenderFixture::SetUp();
+        std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(Png4x2), sizeof Png4x2);
+    }
+    void TearDown() override {
+        std::filesystem::remove(png);
+        RenderFixture::TearDown();
+    }
+};
+
+// An image from a file lets its pixels go once the GPU holds them, and reads them again for a
+// new drawing context and for whoever asks; pixels handed over in memory stay.
+TEST_F(DrawnFiles, AFileImageHoldsItsPixelsOnlyUntilDrawn) {
+    constexpr uint32_t Red = 0xff0000ff;
+    auto loaded = Texture::Load(png.string());
+    ASSERT_TRUE(loaded) << loaded.error;
+    auto fromFile = loaded.value;
+    auto inMemory = Pixels({2, 2}, std::vector<uint32_t>(4, Red));
+    EXPECT_EQ(fromFile->HeldBytes(), 4u * 2 * 4);
+    Place(SpriteOf(fromFile, 1), {0, 0, 0});
+    Place(SpriteOf(inMemory, 1), {-3, -3, 0});
+    Draw();
+    EXPECT_EQ(At(32, 32), Rgb(Red));
+    EXPECT_EQ(fromFile->HeldBytes(), 0u);
+    EXPECT_EQ(inMemory->HeldBytes(), 2u * 2 * 4);
+
+    App::Get().Close();  // the next context has none of the first one's images
+    ASSERT_TRUE(App::Get().Open({"test", ScreenSize, false, false}));
+    Draw();
+    EXPECT_EQ(At(32, 32), Rgb(Red)) << "not uploaded again from its file";
+    EXPECT_EQ(At(8, 8), Rgb(Red));
+    EXPECT_EQ(fromFile->HeldBytes(), 0u);
+    ASSERT_EQ(fromFile->Pixels().size(), 4u * 2 * 4);
+    EXPECT_EQ(fromFile->Pixels()[0], 255);
+    EXPECT_EQ(fromFile->Pixels()[1], 0);
 }
 
 TEST_F(Files, SheetsReadTheirSidecar) {
