@@ -314,6 +314,63 @@ TEST_F(SceneTest, OnlyOverriddenHooksCostAnythingPerFrame) {
     EXPECT_EQ(world.PerFrameCallCount(), 4u) << "FixedOnly: 1; Stepper: update, fixed and late";
 }
 
+/// Counts its Update calls and goes idle after a set number of them.
+struct Napper : Component {
+    int updates = 0;
+    int awakeFor = 2;
+    using Component::SetUpdating;
+
+protected:
+    void Update() override {
+        if (++updates >= awakeFor) SetUpdating(false);
+    }
+};
+
+TEST_F(SceneTest, AnIdleComponentCostsNothingUntilItIsPutBack) {
+    auto& world = World::Get();
+    auto& object = world.CreateObject("napper");
+    auto& napper = object.AddComponent<Napper>();
+    for (int i = 0; i < 4; ++i) world.Frame();
+    EXPECT_EQ(napper.updates, 2) << "idle after its second call";
+    EXPECT_EQ(world.PerFrameCallCount(), 0u);
+
+    // Idle stays idle through a disable and enable; putting back while disabled waits for the
+    // enable, and the next frame calls it again.
+    object.SetActive(false);
+    object.SetActive(true);
+    world.Frame();
+    EXPECT_EQ(napper.updates, 2);
+    object.SetActive(false);
+    napper.awakeFor = 100;
+    napper.SetUpdating(true);
+    world.Frame();
+    EXPECT_EQ(napper.updates, 2) << "inactive";
+    object.SetActive(true);
+    world.Frame();
+    EXPECT_EQ(napper.updates, 3);
+    napper.SetUpdating(true);  // already on: called once a frame, not twice
+    world.Frame();
+    EXPECT_EQ(napper.updates, 4);
+}
+
+TEST_F(SceneTest, AComponentPutBackDuringTheUpdatePassWaitsForTheNextFrame) {
+    struct Waker : Component {
+        Napper* target = nullptr;
+        void Update() override { target->SetUpdating(true); }
+    };
+    auto& world = World::Get();
+    auto& napper = world.CreateObject("napper").AddComponent<Napper>();
+    napper.awakeFor = 1;
+    world.Frame();
+    ASSERT_EQ(napper.updates, 1);
+    auto& waker = world.CreateObject("waker").AddComponent<Waker>();
+    waker.target = &napper;
+    world.Frame();  // the waker's first frame: it puts the napper back
+    EXPECT_EQ(napper.updates, 1);
+    world.Frame();
+    EXPECT_EQ(napper.updates, 2) << "called from the frame after";
+}
+
 TEST_F(SceneTest, WakeWaitsForFirstActivationAndThenRunsAtOnce) {
     auto& world = World::Get();
     world.BeginBatch();

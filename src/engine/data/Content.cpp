@@ -142,7 +142,12 @@ struct Built {
     Built* parent = nullptr;
     std::vector<Built*> children;
     std::vector<std::string> rootOf;  ///< Files whose references start here.
-    std::vector<std::pair<Component*, const Node*>> fields;
+    struct Fields {
+        Component* component;
+        const TypeInfo* type;  ///< The component's registered type, known when it was added.
+        const Node* values;
+    };
+    std::vector<Fields> fields;
 };
 
 bool Contains(const std::vector<std::string>& files, const std::shared_ptr<const std::string>& file) {
@@ -199,8 +204,7 @@ public:
     void ReadFields() {
         for (Built& built : _built) {
             _current = &built;
-            for (auto& [component, fields] : built.fields) {
-                const TypeInfo* type = TypeRegistry::Find(typeid(*component));
+            for (auto& [component, type, fields] : built.fields) {
                 if (fields->IsNull()) continue;
                 if (!fields->IsMap()) throw ContentError(*fields, "expected a map of fields");
                 if (fields->Find("enabled")) {
@@ -302,7 +306,7 @@ private:
                 component->SetEnabled(value);
             }
             Component& attached = built.object->Attach(std::move(component));
-            built.fields.emplace_back(&attached, &components[i]);
+            built.fields.push_back({&attached, type, &components[i]});
         }
     }
 

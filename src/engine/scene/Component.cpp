@@ -25,6 +25,16 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && _awoken && !_destroyed && _object && _object->ActiveInHierarchy();
 }
 
+void Component::SetUpdating(bool updating) {
+    if (_updateIdle == !updating) return;
+    _updateIdle = !updating;
+    World& world = World::Get();
+    if (!updating)
+        world.RemoveFromList(*this, 0);
+    else if (_enabledCalled && !_destroyed)
+        world.AddToLists(*this);
+}
+
 void Component::Run(Task<void> task) { Tasks::Adopt(std::move(task), this); }
 
 void Component::Update() { _hooks &= ~UpdateHook; }

@@ -52,6 +52,11 @@ protected:
     virtual void FixedUpdate();
     virtual void LateUpdate();
 
+    /// Takes the component off the per-frame Update calls while it has nothing to do (false), or
+    /// puts it back (true). A component put back during the Update pass is called from the next
+    /// frame on; one put back earlier in the frame (in a physics callback) is called this frame.
+    void SetUpdating(bool updating);
+
 private:
     friend class World;
     friend class Object;
@@ -74,7 +79,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyed = false;
-    uint8_t _hooks = 0x7f;  ///< Hooks not yet seen to be empty.
+    bool _updateIdle = false;  ///< Taken off the Update calls by SetUpdating(false).
+    uint8_t _hooks = 0x7f;     ///< Hooks not yet seen to be empty.
     int32_t _listIndex[3] = {-1, -1, -1};
 };
 

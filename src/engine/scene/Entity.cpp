@@ -2,6 +2,8 @@
 
 namespace Engine {
 
+void ThrowMissingReference() { throw MissingReference("use of an absent reference"); }
+
 Entity::Entity() {
     if (!Detail::slotTable) Detail::slotTable = new Detail::EntitySlots();
     auto& table = *Detail::slotTable;

@@ -36,6 +36,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Raises MissingReference; kept out of line so that each use of a Ref stays small.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowMissingReference();
+
 /// Base of everything a Ref can point at: scene objects and components.
 class Entity {
 public:
@@ -53,9 +56,10 @@ public:
     /// The live entity behind a handle, or null when it has been destroyed.
     static Entity* Resolve(Handle handle) {
         const Detail::EntitySlots* table = Detail::slotTable;
-        if (!table || handle.index == 0 || handle.index >= table->slots.size()) return nullptr;
-        const auto& slots = table->slots;
-        const Detail::EntitySlot& slot = slots[handle.index];
+        // Slot 0 is never filled, so the empty handle needs no test of its own.
+        if (!table || handle.index >= table->slots.size()) [[unlikely]]
+            return nullptr;
+        const Detail::EntitySlot& slot = table->slots[handle.index];
         return slot.generation == handle.generation ? slot.entity : nullptr;
     }
 
@@ -101,7 +105,8 @@ public:
 private:
     T& Checked() const {
         T* target = Get();
-        if (!target) throw MissingReference("use of an absent reference");
+        if (!target) [[unlikely]]
+            ThrowMissingReference();
         return *target;
     }
     Handle _handle;

@@ -211,25 +211,44 @@ void World::AddToLists(Component& c) {
     static constexpr uint8_t bits[3] = {Component::UpdateHook, Component::FixedHook, Component::LateHook};
     for (int list = 0; list < 3; ++list) {
         if (!(c._hooks & bits[list]) || c._listIndex[list] >= 0) continue;
+        if (list == 0 && c._updateIdle) continue;
         c._listIndex[list] = static_cast<int32_t>(_lists[list].size());
         _lists[list].push_back(&c);
     }
 }
 
 void World::RemoveFromLists(Component& c) {
-    for (int list = 0; list < 3; ++list) {
-        if (c._listIndex[list] < 0) continue;
-        _lists[list][c._listIndex[list]] = nullptr;
-        c._listIndex[list] = -1;
-        _listDirty[list] = true;
-    }
+    for (int list = 0; list < 3; ++list) RemoveFromList(c, list);
 }
+
+void World::RemoveFromList(Component& c, int list) {
+    if (c._listIndex[list] < 0) return;
+    _lists[list][c._listIndex[list]] = nullptr;
+    c._listIndex[list] = -1;
+    _listDirty[list] = true;
+}
+
+namespace {
+/// How many components ahead RunList asks for memory.
+constexpr size_t PrefetchAhead = 8;
+}  // namespace
 
 void World::RunList(int list) {
     static constexpr uint8_t bits[3] = {Component::UpdateHook, Component::FixedHook, Component::LateHook};
     auto& items = _lists[list];
     size_t count = items.size();  // components added during the pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
+        // A crowd's components and objects lie all over the heap: asking for a component a few
+        // calls ahead, and for its object once the component is there, hides most of the wait
+        // for their memory behind the calls in between.
+        if (i + PrefetchAhead < count)
+            if (const Component* ahead = items[i + PrefetchAhead]) __builtin_prefetch(ahead);
+        if (i + PrefetchAhead / 2 < count)
+            if (const Component* near = items[i + PrefetchAhead / 2]; near && near->_object) {
+                // Reading a position looks at the parent first, then the local placement.
+                __builtin_prefetch(&near->_object->_parent);
+                __builtin_prefetch(&near->_object->_localPosition);
+            }
         Component* c = items[i];
         if (!c || !c->_started || c->_destroyed) continue;
         Guarded(c, [&] {

@@ -127,6 +127,7 @@ private:
     void DisableComponent(Component& component);
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
+    void RemoveFromList(Component& component, int list);
     void RunList(int list);
     void RunPendingStarts();
     void FlushDestroyed();

@@ -93,6 +93,12 @@ protected:
     bool _isAnimNotNull = false;
     bool _isDamageDataNotNull = false;
     bool _isDeathDataNotNull = false;
+    /// Whether the ailment handler runs an ailment: the per-step paths look at its flags only
+    /// then, instead of reaching into the handler every step.
+    bool _ailing = false;
+
+private:
+    friend class AilmentHandler;
 };
 
 }  // namespace Morvanthel

@@ -51,6 +51,8 @@ void AilmentHandler::SetAilment(Ailments ailment) {
     const Stats& stats = ActorRun::Require().AvatarStats();
     auto start = [this](float& timer, float duration, bool& flag, const Engine::Ref<Engine::Object>& shown) {
         _hasAnyAilment = true;
+        SetUpdating(true);
+        if (Actor* actor = _actor.Get()) actor->_ailing = true;
         timer = duration;
         if (auto* object = shown.Get()) object->SetActive(true);
         flag = true;
@@ -85,7 +87,12 @@ void AilmentHandler::Count(float& timer, bool& flag, const Engine::Ref<Engine::O
 }
 
 void AilmentHandler::Update() {
-    if (Core::PauseManager::Pause || !_hasAnyAilment) return;
+    if (!_hasAnyAilment) {
+        // Nothing to count until an ailment starts, which puts the clock back on.
+        SetUpdating(false);
+        return;
+    }
+    if (Core::PauseManager::Pause) return;
     float dt = Engine::Time::DeltaTime();
 
     if (_burnTimer < 0) {
@@ -106,7 +113,11 @@ void AilmentHandler::Update() {
     Count(_freezeTimer, IsFreezed, _freezeObject, dt);
     Count(_zapTimer, IsZapped, _zapObject, dt);
 
-    if (!IsBurning && !IsDazed && !IsFreezed && !IsZapped) _hasAnyAilment = false;
+    if (!IsBurning && !IsDazed && !IsFreezed && !IsZapped) {
+        _hasAnyAilment = false;
+        SetUpdating(false);
+        if (Actor* actor = _actor.Get()) actor->_ailing = false;
+    }
 }
 
 }  // namespace Morvanthel

@@ -30,6 +30,8 @@ public:
     float FreezeTimer() const { return _freezeTimer; }
     float ZapTimer() const { return _zapTimer; }
 
+    // Set by SetAilment and cleared by the clock; the actor's steps read them while an
+    // ailment runs.
     bool IsBurning = false;
     bool IsDazed = false;
     bool IsFreezed = false;

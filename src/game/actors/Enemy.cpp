@@ -56,14 +56,18 @@ void Enemy::FixedUpdate() {
     if (!_init || _isPaused) return;
     Engine::Rigidbody2D* rigid = _rigid.Get();
     if (!rigid) return;
-    const AilmentHandler& ailments = Ailment();
-    if (ailments.IsFreezed) {
-        rigid->SetVelocity({0, 0});
-        return;
+    bool zapped = false;
+    if (_ailing) {
+        const AilmentHandler& ailments = Ailment();
+        if (ailments.IsFreezed) {
+            rigid->SetVelocity({0, 0});
+            return;
+        }
+        zapped = ailments.IsZapped;
     }
     Engine::Object* player = _playerTransform.Get();
     if (!player) return;
-    float step = BiomeFactor() * (ailments.IsZapped ? _actualSpeed * ZapStepFactor : _actualSpeed);
+    float step = BiomeFactor() * (zapped ? _actualSpeed * ZapStepFactor : _actualSpeed);
     glm::vec2 from = glm::vec2(GetObject().Position());
     glm::vec2 offset = glm::vec2(player->Position()) - from;
     float distance = glm::length(offset);

@@ -51,13 +51,17 @@ void ObjectPoolManager::Awake() {
             XpOrb* orb = MakeFrom<XpOrb>(source, home);
             RunServices* run = RunServices::Current();
             Player* player = run ? run->RunPlayer() : nullptr;
-            if (orb && player)
-                orb->Bind(player->GetObjectRef(), player->Stats, [self](XpOrb& taken) {
-                    // An orb already back (inactive) is not given back a second time.
-                    ObjectPoolManager* manager = self.Get();
-                    if (manager && manager->XpPool && taken.GetObject().ActiveSelf())
-                        manager->XpPool->Release(Engine::Ref<XpOrb>(taken));
-                });
+            ObjectPoolManager* owner = self.Get();
+            if (orb && player && owner)
+                orb->Bind(
+                    player->GetObjectRef(), player->Stats,
+                    [self](XpOrb& taken) {
+                        // An orb already back (inactive) is not given back a second time.
+                        ObjectPoolManager* manager = self.Get();
+                        if (manager && manager->XpPool && taken.GetObject().ActiveSelf())
+                            manager->XpPool->Release(Engine::Ref<XpOrb>(taken));
+                    },
+                    owner->FieldFor(*player));
             return orb;
         },
         home, XpStartCapacity, XpMaxCapacity);
@@ -69,6 +73,26 @@ void ObjectPoolManager::Awake() {
     XpPool = std::make_shared<XpOrbPool>(std::move(orbs));
     ProjectilePool = MakeProjectilePool(_bulletTemplate);
     RedProjectilePool = MakeProjectilePool(_redBulletTemplate);
+}
+
+std::shared_ptr<OrbField> ObjectPoolManager::FieldFor(Player& player) {
+    if (!_orbField) {
+        _orbField = std::make_shared<OrbField>(player.GetObjectRef(), player.Stats);
+        _orbField->SetAttended(IsActiveAndEnabled());
+    }
+    return _orbField;
+}
+
+void ObjectPoolManager::OnEnable() {
+    if (_orbField) _orbField->SetAttended(true);
+}
+
+void ObjectPoolManager::OnDisable() {
+    if (_orbField) _orbField->SetAttended(false);
+}
+
+void ObjectPoolManager::Update() {
+    if (_orbField) _orbField->Attract();
 }
 
 void ObjectPoolManager::SetTemplates(std::shared_ptr<const Engine::Template> xpOrb,

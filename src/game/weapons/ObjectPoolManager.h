@@ -14,6 +14,8 @@ class Template;
 namespace Morvanthel {
 
 class XpOrb;
+class OrbField;
+class Player;
 using XpOrbPool = Engine::ObjectPool<Engine::Ref<XpOrb>>;
 
 /// The run's three pools: experience orbs, the avatar's projectiles and the red enemy
@@ -38,15 +40,24 @@ public:
     std::shared_ptr<ProjectileObjectPool> ProjectilePool;
     std::shared_ptr<ProjectileObjectPool> RedProjectilePool;
 
+    /// The orbs that lie uncaught (none before the first orb is made).
+    const OrbField* LyingOrbs() const { return _orbField.get(); }
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Lets the avatar's magnet catch the lying orbs.
+    void Update() override;
 
 private:
+    std::shared_ptr<OrbField> FieldFor(Player& player);
     std::shared_ptr<ProjectileObjectPool> MakeProjectilePool(const std::shared_ptr<Engine::Template>& source);
 
     std::shared_ptr<Engine::Template> _xpOrb;
     std::shared_ptr<Engine::Template> _bulletTemplate;
     std::shared_ptr<Engine::Template> _redBulletTemplate;
+    std::shared_ptr<OrbField> _orbField;
 };
 
 }  // namespace Morvanthel

@@ -58,6 +58,56 @@ TEST_F(OrbTest, CaughtOrbBacksAwayThenSpeedsToTheAvatarAlsoWhilePaused) {
     EXPECT_EQ(orb->GetObject().Position(), glm::vec3(0)) << "a step past the avatar lands on it";
 }
 
+/// Lets the avatar's magnet look over a field of lying orbs each frame, as the pools do.
+struct FieldKeeper : Engine::Component {
+    std::shared_ptr<OrbField> field;
+    void Update() override { field->Attract(); }
+};
+
+TEST_F(OrbTest, AnOrbLyingInAFieldIsCaughtInTheSameFrameAndFliesTheSameWay) {
+    auto field = std::make_shared<OrbField>(*player, *stats);
+    field->SetAttended(true);
+    World::Get().CreateObject("Keeper").AddComponent<FieldKeeper>().field = field;
+    auto& object = World::Get().CreateObject("Lying orb");
+    auto* lying = &object.AddComponent<XpOrb>();
+    lying->Bind(
+        *player, *stats, [](XpOrb&) {}, field);
+    lying->Setup();
+    for (XpOrb* each : {orb, lying}) each->GetObject().SetPosition({-4.5f, 3, 0});
+    World::Get().Frame();
+    World::Get().Frame();
+    EXPECT_EQ(field->LyingCount(), 1u);
+    EXPECT_FALSE(lying->IsSeen());
+
+    // The avatar walks up to them: both are caught in the same frame and stay together.
+    player->SetPosition({-3, 2, 0});
+    for (int frame = 0; frame < 20; ++frame) {
+        World::Get().Frame();
+        ASSERT_EQ(lying->IsSeen(), orb->IsSeen()) << "frame " << frame;
+        ASSERT_EQ(lying->GetObject().Position(), orb->GetObject().Position()) << "frame " << frame;
+    }
+    EXPECT_TRUE(lying->IsSeen());
+    EXPECT_EQ(field->LyingCount(), 0u);
+
+    // Taken while lying, it leaves the field; set up again it lies where the pool puts it.
+    lying->Setup();
+    lying->GetObject().SetPosition({40, 0, 0});
+    World::Get().Frame();
+    EXPECT_EQ(field->LyingCount(), 1u);
+    lying->Kill();
+    EXPECT_EQ(field->LyingCount(), 0u);
+
+    // With nobody attending the field, orbs look for the avatar themselves.
+    lying->Setup();
+    lying->GetObject().SetPosition({40, 0, 0});
+    World::Get().Frame();
+    field->SetAttended(false);
+    EXPECT_EQ(field->LyingCount(), 0u);
+    player->SetPosition({39, 0, 0});
+    World::Get().Frame();
+    EXPECT_TRUE(lying->IsSeen());
+}
+
 TEST_F(OrbTest, EachOrbCountsOnceAndSetupMakesItNewAgain) {
     Experience bar;
     bar.Reset();
