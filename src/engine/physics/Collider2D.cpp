@@ -259,6 +259,7 @@ void Collider2D::CreateFixtures(b2Body& body) {
     if (world.OnShelf(body))
         for (b2Fixture* fixture : _fixtures) _shelfProxies.push_back(world.AddShelfProxy(*fixture, _layer));
     if (body.GetType() != b2_dynamicBody) world.MarkMoved(*this);
+    if (auto* rigidbody = AttachedRigidbody()) rigidbody->NoteLayers();
 }
 
 void Collider2D::DestroyFixtures() {

@@ -509,6 +509,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
             filter.categoryBits = static_cast<uint16>(layer);
             fixture->SetFilterData(filter);
         }
+        if (attached) attached->NoteLayers();
         MarkMoved(collider);
     }
     float frame[6];
@@ -639,6 +640,12 @@ void PhysicsWorld2D::FindStandingPairs() {
 }
 
 void PhysicsWorld2D::FindShelfPairs(Rigidbody2D& rb) {
+    // Most bodies meet no layer that lies on the shelf: they are passed over without a look
+    // at their fixtures.
+    uint32_t meets = 0;
+    for (uint32_t layers = rb._fixtureLayers; layers; layers &= layers - 1)
+        meets |= Layers::CollisionMask(std::countr_zero(layers)).value;
+    if (!(meets & _shelfLayers)) return;
     b2Body& body = *rb._body;
     if (!IsDynamic(body) || !body.IsEnabled()) return;
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {

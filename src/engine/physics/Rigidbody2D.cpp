@@ -143,6 +143,14 @@ void Rigidbody2D::MarkColliders() {
         if (auto* collider = static_cast<Collider2D*>(Entity::Resolve(handle))) world->MarkMoved(*collider);
 }
 
+void Rigidbody2D::NoteLayers() {
+    _fixtureLayers = 0;
+    if (!_body) return;
+    for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        if (int layer = fixture->GetFilterData().categoryBits; layer < Layers::MaxLayers)
+            _fixtureLayers |= 1u << layer;
+}
+
 void Rigidbody2D::SetMass(float mass) {
     _mass = mass;
     UpdateMass();

@@ -95,12 +95,17 @@ private:
     void UpdateMass();
     /// Its colliders look for their standing pairs again (after a change of type or simulation).
     void MarkColliders();
+    /// Notes the layers of the fixtures on its body again.
+    void NoteLayers();
 
     // What the world's step reads and writes for every body comes first, close together.
     b2Body* _body = nullptr;
     bool _moved = false, _turned = false;  ///< A move is under way this step.
     bool _sleepHeld = false;               ///< Put to sleep by Sleep(); nothing but a wake moves it.
     bool _fixedRotation = false;
+    /// The layers its fixtures are filtered with, as bits; while a collider leaves, it may
+    /// still name that one's layer.
+    uint32_t _fixtureLayers = 0;
     std::optional<glm::vec2> _movePosition;
     std::optional<float> _moveRotation;
     glm::vec2 _heldVelocity{0};  ///< The velocity to give back after a move.
