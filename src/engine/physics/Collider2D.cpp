@@ -126,10 +126,9 @@ void Collider2D::Attach() {
         _ownBody = true;
     }
     _attachedTo = target;
-    // A collider on its body's own object is looked at with the body every step; any other is
-    // looked at when its object reports a change.
-    _watching = !body || &body->GetObject() != &GetObject();
-    if (_watching) GetObject().Watch();
+    // Looked at again only when its object reports a change of transform or layer.
+    _watching = true;
+    GetObject().Watch();
     CreateFixtures(*target);
     if (body) body->UpdateMass();
 }
@@ -204,6 +203,7 @@ void Collider2D::CreateFixtures(b2Body& body) {
         b2Vec2 vertices[b2_maxPolygonVertices];
         int count = std::min<int>(static_cast<int>(points.size()), b2_maxPolygonVertices);
         std::vector<glm::vec2> placed;
+        placed.reserve(size_t(count));
         for (int i = 0; i < count; ++i) placed.push_back(inBodyFrame ? points[i] : Apply(_frame, points[i]));
         if (std::abs(SignedArea(placed)) < MinimumArea) return;
         for (int i = 0; i < count; ++i) vertices[i] = PhysicsWorld2D::ToB2(placed[i]);
@@ -259,6 +259,7 @@ void Collider2D::CreateFixtures(b2Body& body) {
     if (world.OnShelf(body))
         for (b2Fixture* fixture : _fixtures) _shelfProxies.push_back(world.AddShelfProxy(*fixture, _layer));
     if (body.GetType() != b2_dynamicBody) world.MarkMoved(*this);
+    if (auto* rigidbody = AttachedRigidbody()) rigidbody->NoteLayers();
 }
 
 void Collider2D::DestroyFixtures() {
@@ -388,6 +389,7 @@ void PolygonCollider2D::SetPoints(std::vector<glm::vec2> points) {
 void PolygonCollider2D::Outline(std::vector<ColliderShape>& out) const {
     if (_points.size() < 3) return;
     std::vector<glm::vec2> points;
+    points.reserve(_points.size());
     for (glm::vec2 p : _points) points.push_back(p + Offset());
     if (points.size() <= size_t(b2_maxPolygonVertices) && IsConvex(points))
         out.push_back({ColliderShape::Kind::Polygon, {}, 0, points});
@@ -406,6 +408,7 @@ void EdgeCollider2D::SetPoints(std::vector<glm::vec2> points) {
 
 void EdgeCollider2D::Outline(std::vector<ColliderShape>& out) const {
     std::vector<glm::vec2> points;
+    points.reserve(_points.size());
     for (glm::vec2 p : _points) points.push_back(p + Offset());
     out.push_back({ColliderShape::Kind::Chain, {}, 0, points});
 }

@@ -24,6 +24,16 @@ T* Resolve(Handle handle) {
     return static_cast<T*>(Entity::Resolve(handle));
 }
 
+/// How many bodies ahead the step loops ask for the memory they are about to touch: each body
+/// lies in its own allocation, and waiting for it one at a time is most of what they cost.
+constexpr size_t PrefetchAhead = 8;
+constexpr size_t CacheLine = 64;
+
+void Prefetch(const void* at, size_t lines) {
+    const char* p = static_cast<const char*>(at);
+    for (size_t i = 0; i < lines; ++i) __builtin_prefetch(p + i * CacheLine);
+}
+
 }  // namespace
 
 /// Contacts, solid or trigger, only between layers that meet.
@@ -346,31 +356,33 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 void PhysicsWorld2D::SyncBeforeStep(float dt) {
-    b2Vec2 gravity = _world->GetGravity();
-    for (Rigidbody2D* rb : _bodies) {
-        if (!rb->_body) continue;
-        b2Body* body = rb->_body;
-        Object& object = rb->GetObject();
-        glm::vec3 position = object.Position();
-        glm::quat rotation = object.Rotation();
-        if (glm::vec2(position) != rb->_position || rotation != rb->_writtenRotation) {
-            // Moved by hand since the last step: the body jumps there.
-            float angle = AngleOf(rotation);
-            body->SetTransform(ToB2(glm::vec2(position)), angle);
-            MarkMoved(*body);
-            rb->_position = position;
-            rb->_angle = glm::degrees(angle);
-            rb->_writtenRotation = rotation;
-            if (rb->_sleepHeld) {
-                rb->_sleepPosition = position;
-                rb->_sleepAngle = angle;
-            } else if (body->GetType() != b2_staticBody) {
-                body->SetAwake(true);
-            }
+    // Objects that reported a change of transform or layer since the last step: bodies moved by
+    // hand jump there, standing colliders follow, and colliders are framed again. Nothing else
+    // is read from the scene graph; the world's own write-back after a step is not reported.
+    std::swap(_changed, _changing);
+    _changed.clear();
+    for (Handle handle : _changing) {
+        auto* object = Resolve<Object>(handle);
+        if (!object) continue;
+        object->ClearReported();
+        uint32_t version = object->TransformVersion();  // also lets the next change report
+        if (auto it = _standing.find(handle.index); it != _standing.end() && it->second.object == handle)
+            FollowStanding(it->second, *object, version);
+        for (size_t i = 0; i < object->ComponentCount(); ++i) {
+            Component& component = object->ComponentAt(i);
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(&component); rb && rb->_body)
+                FollowHand(*rb, *object);
+            else if (auto* collider = dynamic_cast<Collider2D*>(&component); collider && collider->_watching)
+                SyncCollider(*collider);
         }
-        rb->_previousPosition = rb->_position;
-        rb->_previousAngle = rb->_angle;
+    }
+    _changing.clear();
 
+    b2Vec2 gravity = _world->GetGravity();
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchBodies(i, false);
+        Rigidbody2D* rb = _bodies[i];
+        b2Body* body = rb->_body;
         bool dynamic = body->GetType() == b2_dynamicBody;
         if (rb->_movePosition) {
             glm::vec2 target = *rb->_movePosition;
@@ -406,27 +418,36 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
             }
         }
         rb->_stepVelocity = ToGlm(body->GetLinearVelocity());
-        for (Handle handle : rb->_colliders)
-            if (auto* collider = Resolve<Collider2D>(handle); collider && !collider->_watching)
-                SyncCollider(*collider);
     }
-    // Standing colliders and those on children of a body are looked at only when their object
-    // reported a change of transform or layer.
-    std::swap(_changed, _changing);
-    _changed.clear();
-    for (Handle handle : _changing) {
-        auto* object = Resolve<Object>(handle);
-        if (!object) continue;
-        object->ClearReported();
-        uint32_t version = object->TransformVersion();  // also lets the next change report
-        if (auto it = _standing.find(handle.index); it != _standing.end() && it->second.object == handle)
-            FollowStanding(it->second, *object, version);
-        for (size_t i = 0; i < object->ComponentCount(); ++i)
-            if (auto* collider = dynamic_cast<Collider2D*>(&object->ComponentAt(i));
-                collider && collider->_watching)
-                SyncCollider(*collider);
+}
+
+void PhysicsWorld2D::PrefetchBodies(size_t index, bool objects) const {
+    constexpr size_t bodyLines = 3, objectLines = 4;
+    if (index + 2 * PrefetchAhead < _bodies.size()) Prefetch(_bodies[index + 2 * PrefetchAhead], 2);
+    if (index + PrefetchAhead >= _bodies.size()) return;
+    const Rigidbody2D& next = *_bodies[index + PrefetchAhead];
+    Prefetch(next._body, bodyLines);
+    if (objects) Prefetch(&next.GetObject(), objectLines);
+}
+
+void PhysicsWorld2D::FollowHand(Rigidbody2D& rb, Object& object) {
+    glm::vec3 position = object.Position();
+    glm::quat rotation = object.Rotation();
+    if (glm::vec2(position) == rb._position && rotation == rb._writtenRotation) return;
+    // Moved by hand since the last step: the body jumps there, with nothing to blend across.
+    b2Body* body = rb._body;
+    float angle = AngleOf(rotation);
+    body->SetTransform(ToB2(glm::vec2(position)), angle);
+    MarkMoved(*body);
+    rb._position = rb._previousPosition = position;
+    rb._angle = rb._previousAngle = glm::degrees(angle);
+    rb._writtenRotation = rotation;
+    if (rb._sleepHeld) {
+        rb._sleepPosition = position;
+        rb._sleepAngle = angle;
+    } else if (body->GetType() != b2_staticBody) {
+        body->SetAwake(true);
     }
-    _changing.clear();
 }
 
 void PhysicsWorld2D::FollowStanding(Standing& standing, Object& object, uint32_t version) {
@@ -450,7 +471,8 @@ void PhysicsWorld2D::FollowStanding(Standing& standing, Object& object, uint32_t
 }
 
 bool PhysicsWorld2D::TakeChange(Object& object) {
-    if (!current) return false;
+    // The pose a step wrote is the body's own: no news for the next step.
+    if (!current || &object == current->_writing) return false;
     current->_changed.push_back(object.GetHandle());
     return true;
 }
@@ -487,6 +509,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
             filter.categoryBits = static_cast<uint16>(layer);
             fixture->SetFilterData(filter);
         }
+        if (attached) attached->NoteLayers();
         MarkMoved(collider);
     }
     float frame[6];
@@ -500,9 +523,12 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld2D::SyncAfterStep() {
-    for (Rigidbody2D* rb : _bodies) {
-        if (!rb->_body) continue;
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchBodies(i, true);
+        Rigidbody2D* rb = _bodies[i];
         b2Body* body = rb->_body;
+        rb->_previousPosition = rb->_position;
+        rb->_previousAngle = rb->_angle;
         if (rb->_moved) {
             body->SetLinearVelocity(ToB2(rb->_heldVelocity));
             rb->_moved = false;
@@ -526,8 +552,10 @@ void PhysicsWorld2D::SyncAfterStep() {
         bool turned = !rb->_fixedRotation && angle != rb->_angle;
         if (position == rb->_position && !turned) continue;
         Object& object = rb->GetObject();
+        _writing = &object;
         object.SetPosition({position.x, position.y, object.Position().z});
         if (turned) object.SetRotationZ(angle);
+        _writing = nullptr;
         rb->_position = glm::vec2(object.Position());
         rb->_angle = angle;
         rb->_writtenRotation = object.Rotation();
@@ -535,11 +563,15 @@ void PhysicsWorld2D::SyncAfterStep() {
 }
 
 PhysicsWorld2D::Pair PhysicsWorld2D::MakePair(const Collider2D& x, const Collider2D& y, uint8_t kind) {
+    return MakePair(x.GetHandle(), y.GetHandle(), kind);
+}
+
+PhysicsWorld2D::Pair PhysicsWorld2D::MakePair(Handle x, Handle y, uint8_t kind) {
     Pair pair;
     pair.kind = kind;
-    bool xFirst = x.GetHandle().index < y.GetHandle().index;
-    pair.a = xFirst ? x.GetHandle() : y.GetHandle();
-    pair.b = xFirst ? y.GetHandle() : x.GetHandle();
+    bool xFirst = x.index < y.index;
+    pair.a = xFirst ? x : y;
+    pair.b = xFirst ? y : x;
     pair.key = uint64_t(pair.a.index) << 32 | pair.b.index;
     return pair;
 }
@@ -547,6 +579,12 @@ PhysicsWorld2D::Pair PhysicsWorld2D::MakePair(const Collider2D& x, const Collide
 void PhysicsWorld2D::FindPairs() {
     _found.clear();
     for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
+        // The list is walked one link at a time: ask for the next links' memory meanwhile.
+        if (b2Contact* next = contact->GetNext()) {
+            Prefetch(next->GetNext(), 1);
+            Prefetch(next->GetFixtureA(), 1);
+            Prefetch(next->GetFixtureB(), 1);
+        }
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
         bool trigger = a->IsSensor() || b->IsSensor();
@@ -555,11 +593,12 @@ void PhysicsWorld2D::FindPairs() {
         if (trigger ? !Overlap(*a, contact->GetChildIndexA(), *b, contact->GetChildIndexB())
                     : !contact->IsTouching() || !contact->IsEnabled())
             continue;
-        Collider2D* x = ColliderOf(a);
-        Collider2D* y = ColliderOf(b);
-        if (!x || !y || x == y) continue;
+        // A fixture lives no longer than its collider, so its handle names a live one: the
+        // collider itself is not looked at until its pair has news to deliver.
+        Handle x = HandleOf(*a), y = HandleOf(*b);
+        if (x == y) continue;
         _found.push_back(
-            {MakePair(*x, *y, trigger ? TriggerPair : CollisionPair), trigger ? nullptr : contact});
+            {MakePair(x, y, trigger ? TriggerPair : CollisionPair), trigger ? nullptr : contact});
     }
     _found.insert(_found.end(), _shelfFound.begin(), _shelfFound.end());
     _shelfFound.clear();
@@ -601,17 +640,21 @@ void PhysicsWorld2D::FindStandingPairs() {
 }
 
 void PhysicsWorld2D::FindShelfPairs(Rigidbody2D& rb) {
+    // Most bodies meet no layer that lies on the shelf: they are passed over without a look
+    // at their fixtures.
+    uint32_t meets = 0;
+    for (uint32_t layers = rb._fixtureLayers; layers; layers &= layers - 1)
+        meets |= Layers::CollisionMask(std::countr_zero(layers)).value;
+    if (!(meets & _shelfLayers)) return;
     b2Body& body = *rb._body;
     if (!IsDynamic(body) || !body.IsEnabled()) return;
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         uint32_t mask = Layers::CollisionMask(fixture->GetFilterData().categoryBits).value & _shelfLayers;
         if (!mask) continue;
-        Collider2D* self = ColliderOf(fixture);
-        if (!self) continue;
+        Handle self = HandleOf(*fixture);
         VisitShelf(mask, fixture->GetAABB(0), [&](b2Fixture& other) {
             if (Overlap(*fixture, 0, other, 0))
-                if (Collider2D* collider = ColliderOf(&other))
-                    _shelfFound.push_back({MakePair(*self, *collider, TriggerPair), nullptr});
+                _shelfFound.push_back({MakePair(self, HandleOf(other), TriggerPair), nullptr});
             return true;
         });
     }
@@ -640,7 +683,7 @@ void PhysicsWorld2D::Merge() {
                 found.contact->GetWorldManifold(&manifold);
                 ContactData data;
                 data.count = std::min(found.contact->GetManifold()->pointCount, 2);
-                bool flipped = ColliderOf(found.contact->GetFixtureA())->GetHandle() != found.pair.a;
+                bool flipped = HandleOf(*found.contact->GetFixtureA()) != found.pair.a;
                 data.normal = ToGlm(manifold.normal) * (flipped ? -1.0f : 1.0f);
                 for (int k = 0; k < data.count; ++k) data.points[k] = ToGlm(manifold.points[k]);
                 enter.contact = static_cast<int>(_contactData.size());

@@ -78,6 +78,10 @@ public:
         return {static_cast<uint32_t>(packed & 0xffffffffu), static_cast<uint32_t>(packed >> 32)};
     }
     static Collider2D* ColliderOf(const b2Fixture* fixture);
+    /// The handle of the collider that made a fixture.
+    static Handle HandleOf(const b2Fixture& fixture) {
+        return Unpack(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+    }
     /// Whether a point lies in a fixture, its rounding included.
     static bool Contains(const b2Fixture& fixture, glm::vec2 point);
     /// The fixture's tight box where its body stands now.
@@ -126,6 +130,10 @@ private:
     void SyncAfterStep();
     void SyncCollider(Collider2D& collider);
     void FollowStanding(Standing& standing, Object& object, uint32_t version);
+    /// A body whose object reported a change: if it was moved by hand, the body jumps there.
+    void FollowHand(Rigidbody2D& rb, Object& object);
+    /// Asks for the memory of the bodies a step loop reaches a little later (and their objects).
+    void PrefetchBodies(size_t index, bool objects) const;
     static bool TakeChange(Object& object);
     void FindPairs();
     void FindStandingPairs();
@@ -141,6 +149,7 @@ private:
     void Deliver(const Pair& pair, bool sideA, bool enter, int contact);
     Pair* FindPair(const Pair& pair);
     static Pair MakePair(const Collider2D& x, const Collider2D& y, uint8_t kind);
+    static Pair MakePair(Handle x, Handle y, uint8_t kind);
 
     std::unique_ptr<Filter> _filter;
     std::unique_ptr<b2World> _world;
@@ -158,6 +167,7 @@ private:
     std::vector<Found> _found, _shelfFound;
     std::vector<Pending> _exits, _enters;
     std::vector<ContactData> _contactData;
+    const Object* _writing = nullptr;  ///< The object a step is writing its body's pose to.
     float _dt = 0;
     float _accumulator = 0;
     bool _dispatching = false;

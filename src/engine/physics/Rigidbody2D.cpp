@@ -42,6 +42,7 @@ Rigidbody2D::~Rigidbody2D() {
         PhysicsWorld2D::Find()->RemoveBody(*this);
         PhysicsWorld2D::Find()->Box2D().DestroyBody(_body);
     }
+    if (_body) GetObject().Unwatch();
     _body = nullptr;
 }
 
@@ -67,6 +68,8 @@ void Rigidbody2D::CreateBody() {
     def.enabled = _simulated;
     def.userData.pointer = PhysicsWorld2D::Pack(GetHandle());
     _body = world.Box2D().CreateBody(&def);
+    // Hand moves of the object are reported to the world rather than looked for every step.
+    object.Watch();
     _position = _previousPosition = _sleepPosition = position;
     _angle = _previousAngle = object.RotationZ();
     _sleepAngle = def.angle;
@@ -97,6 +100,7 @@ void Rigidbody2D::DestroyBody() {
         world->RemoveBody(*this);
         world->Box2D().DestroyBody(_body);
     }
+    GetObject().Unwatch();
     _body = nullptr;
     _velocity = glm::vec2(0);
     _angularVelocity = 0;
@@ -137,6 +141,14 @@ void Rigidbody2D::MarkColliders() {
     if (!world) return;
     for (Handle handle : _colliders)
         if (auto* collider = static_cast<Collider2D*>(Entity::Resolve(handle))) world->MarkMoved(*collider);
+}
+
+void Rigidbody2D::NoteLayers() {
+    _fixtureLayers = 0;
+    if (!_body) return;
+    for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        if (int layer = fixture->GetFilterData().categoryBits; layer < Layers::MaxLayers)
+            _fixtureLayers |= 1u << layer;
 }
 
 void Rigidbody2D::SetMass(float mass) {

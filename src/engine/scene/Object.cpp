@@ -34,7 +34,11 @@ void Object::UpdateHierarchyActive() {
 void Object::SetChangeHook(bool (*hook)(Object&)) { changeHook = hook; }
 
 void Object::MarkMoved() {
-    if (_worldStale) return;
+    // A stale object may not have reported yet (a hook can decline), so it is asked again.
+    if (_worldStale) {
+        Report();
+        return;
+    }
     _worldStale = true;
     ++_transformVersion;
     Report();

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include "engine/physics/Layers.h"
 #include "engine/scene/Time.h"
 
 namespace PhysicsTest {
@@ -71,6 +72,37 @@ TEST_F(BodyTest, TransformMovedByHandTeleportsTheBody) {
     EXPECT_NEAR(ball.Position().x, -4 + 0.1f, 1e-3f);
     EXPECT_NEAR(ball.Position().y, 2, 1e-3f);
     EXPECT_NEAR(body.Velocity().x, 6, 1e-3f) << "a teleport keeps the velocity";
+}
+
+TEST_F(BodyTest, HandChangesBetweenStepsReachAMovingBody) {
+    // Each step writes the body's pose to its object; what a hand changes after that, before
+    // anything reads the object again, must still reach the body and its collider.
+    int enemy = Layers::NameToLayer("Enemy"), bullet = Layers::NameToLayer("EnemyBullet");
+    ASSERT_TRUE(Layers::Collide(enemy, enemy));
+    ASSERT_FALSE(Layers::Collide(bullet, enemy));
+    Object& wall = Make("wall", {3, 0}, Body::None, false);
+    Object& ball = Make("ball", {0, 0}, Body::Dynamic, false, true);
+    wall.SetLayer(enemy);
+    ball.SetLayer(enemy);
+    auto& body = *ball.GetComponent<Rigidbody2D>();
+    auto& collider = *ball.GetComponent<Collider2D>();
+    body.SetVelocity({6, 0});
+    Frames(2);
+    ball.SetRotationZ(90);
+    Frames(1);
+    EXPECT_NEAR(body.Rotation(), 90, 1e-3f);
+    ball.SetLocalScale({2, 2, 1});
+    Frames(1);
+    EXPECT_NEAR(collider.Bounds().size.x, 2, 1e-3f) << "the circle grew with its object";
+    ball.SetLayer(bullet);
+    Frames(40);
+    EXPECT_GT(ball.Position().x, 4) << "on a layer that does not meet the wall, it passes through";
+    EXPECT_EQ(Count("ball hits wall"), 0u);
+    ball.SetPosition({0, 0, 0});
+    ball.SetLayer(enemy);
+    Frames(40);
+    EXPECT_LT(ball.Position().x, 2) << "teleported back, and stopped by the wall again";
+    EXPECT_EQ(Count("ball hits wall"), 1u);
 }
 
 TEST_F(BodyTest, InterpolationBlendsTheLastTwoStepsAtHalfTimeScale) {

@@ -69,6 +69,25 @@ TEST_F(ContactTest, AStandingTriggerFollowsItsLayerItsFlagAndItsMoves) {
     EXPECT_EQ(Count("walker enters pickup"), 1u) << "on its new layer it meets the walker";
     EXPECT_EQ(Count("avatar exits pickup"), 0u) << "Player meets Biome too";
 
+    // Back on its own layer it parts from the walker. A body made on a layer that does not
+    // meet it (as content makes them) meets it once moved to one that does.
+    journal.clear();
+    pickup.SetLayer(xp);
+    Object& runner = World::Get().CreateObject("runner");
+    runner.SetLayer(enemy);
+    runner.SetPosition({0, 0.6f, 0});  // over the pickup's edge, clear of the other two
+    runner.AddComponent<Recorder>();
+    runner.AddComponent<Rigidbody2D>();
+    runner.AddComponent<CircleCollider2D>().SetRadius(0.2f);
+    Frames(2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"pickup exits walker", "walker exits pickup"}));
+    runner.SetLayer(player);
+    Frames(2);
+    EXPECT_EQ(Count("runner enters pickup"), 1u) << "a body's new layer is looked for on the shelf";
+    World::Get().DestroyImmediate(runner);
+    pickup.SetLayer(biome);
+    Frames(2);
+
     journal.clear();
     pickup.SetPosition({20, 0, 0});
     Frames(2);
