@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 #include "engine/net/ChatSocket.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
+#include "support/Loopback.h"
 #include "support/LoopbackServer.h"
 #include "support/TestCertificate.h"
 
@@ -29,15 +28,7 @@ constexpr int MaxFrames = 2000;  // a bound on waiting, far above any real excha
 class LineServer {
 public:
     LineServer() {
-        _listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listener, 4);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+        _listener = Loopback::Listen(_port, 4);
         _thread = std::thread([this] { Serve(); });
     }
     ~LineServer() {
