@@ -99,13 +99,19 @@ test_arm64() {
     export LIBGL_DRIVERS_PATH="$ARM64_SYSROOT/usr/lib/aarch64-linux-gnu/dri"
     export __EGL_VENDOR_LIBRARY_DIRS="$ARM64_SYSROOT/usr/share/glvnd/egl_vendor.d"
     export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    # Unless it reserves an address range, qemu-user hands the Arm program the addresses this
+    # machine's kernel picks, so a shader compiled by the software GL driver can land terabytes away
+    # from the table it reaches with a page-relative load (which spans 4 GB either way): the
+    # multisampled depth test of the 3D view then reads an unmapped page. Every mapping inside one
+    # reserved range stays within reach, as it does in an Arm process.
+    export QEMU_RESERVED_VA="${QEMU_RESERVED_VA:-16G}"
     echo "== arm64 tests"
     # qemu-user runs the program it is given, not the programs that program starts: the kernel here
     # does not hand Arm programs to qemu by itself. So the tests that start a program of their own
     # (the keyring's child under its own session bus, the shipped program from a shell, the local
     # services) run on this machine's build only; the services never ship to a phone anyway.
     ctest --test-dir "$ARM64_BUILD" -j "$JOBS" --timeout 900 --output-on-failure \
-        -E '^(CredentialsTest\.KeyringKeepsReplacesAndForgetsASecret|GameStart\..*|Services[A-Za-z]*Test\..*)$' "$@"
+        -E '^(CredentialsTest\.KeyringKeepsReplacesAndForgetsASecret|GameStart\..*|[A-Za-z]*Services[A-Za-z]*Test\..*)$' "$@"
     echo "== arm64 playtest"
     local data
     data="$(mktemp -d)"
