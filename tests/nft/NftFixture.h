@@ -15,6 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "foundation/saving/SaveManager.h"
+#include "support/Lines.h"
 #include "support/LoopbackServer.h"
 #include "support/NetworkFrames.h"
 
@@ -71,11 +72,7 @@ struct NftTest : ::testing::Test, NetworkFrames {
     }
 
     std::vector<ReceivedRequest> Seen() { return server.Received(); }
-    bool Logged(const std::string& text) const {
-        for (auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return AnyLineHolds(lines, text); }
     int CountLogged(const std::string& text) const {
         int count = 0;
         for (auto& line : lines) count += line.find(text) != std::string::npos;

@@ -20,6 +20,7 @@
 #include "game/journal/InfoTablets.h"
 #include "game/journal/JournalManager.h"
 #include "game/journal/JournalTypes.h"
+#include "support/Lines.h"
 #include "support/LoopbackServer.h"
 #include "support/NetworkFrames.h"
 
@@ -27,11 +28,7 @@ using namespace Morvanthel;
 
 namespace {
 
-bool Logged(const LogCapture& log, std::string_view part) {
-    for (auto& line : log.Lines())
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
+bool Logged(const LogCapture& log, std::string_view part) { return AnyLineHolds(log.Lines(), part); }
 
 struct JournalTest : ::testing::Test, NetworkFrames {
     Reply reply{200, "{}"};
