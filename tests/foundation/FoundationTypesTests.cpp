@@ -32,6 +32,10 @@ TEST(FoundationTypesTest, EveryTypeIsRegisteredWithItsFieldsInOrder) {
         {"ButtonEffect",
          TypeKind::Component,
          {"_text", "_icon", "_animType", "_useHoverAction", "_sizeChange"}},
+        {"ControlsHint",
+         TypeKind::Component,
+         {"_label", "_worldText", "_mouseKeyboard", "_gamepad", "_touch", "_showSeconds", "_fadeSeconds",
+          "_hiddenBehind"}},
         {"PagedContentDataObject", TypeKind::Asset, {"Title", "Description"}},
         {"PagedContentObject", TypeKind::Component, {"_loadObject", "_number"}},
         {"PagedContentManager",
@@ -42,7 +46,7 @@ TEST(FoundationTypesTest, EveryTypeIsRegisteredWithItsFieldsInOrder) {
         {"Tooltip",
          TypeKind::Component,
          {"_headerField", "_subheaderField", "_contentField", "_layoutElement", "_characterWrapLimit",
-          "_tabletContainer", "_offset"}},
+          "_tabletContainer", "_offset", "_avoid"}},
         {"TooltipTrigger", TypeKind::Component, {"header", "subheader", "content"}},
     };
     for (auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "foundation/addressables/AudioFixer.h"
 
+#include "foundation/addressables/AddressableLog.h"
 #include "foundation/addressables/AudioMaster.h"
 
 namespace Addressable {
@@ -9,12 +10,18 @@ void AudioFixer::Describe(Engine::Schema<AudioFixer>& type) {
 }
 
 void AudioFixer::Awake() {
-    // An audio master must have woken earlier; an absent one is reported like any absent reference.
-    AudioMaster& master = *AudioMaster::Instance;
+    // The audio master wakes first in the title scene and lives on; a scene opened without it
+    // (a test, a tool) keeps its sounds where they were rather than failing to build.
+    AudioMaster* master = AudioMaster::Instance.Get();
+    Engine::AudioSource* source = _source.Get();
+    if (!master || !source) {
+        WriteLog(master ? "An audio fixer has no source" : "No audio master: a sound keeps its mixer group");
+        return;
+    }
     if (_group == MixerGroups::SFX)
-        _source->SetOutputAudioMixerGroup(master.MixerSFX());
+        source->SetOutputAudioMixerGroup(master->MixerSFX());
     else if (_group == MixerGroups::BGM)
-        _source->SetOutputAudioMixerGroup(master.MixerBGM());
+        source->SetOutputAudioMixerGroup(master->MixerBGM());
 }
 
 }  // namespace Addressable

@@ -31,6 +31,11 @@ void TooltipSystem::Show(glm::vec2 position, const std::string& content, const s
     panel->GetObject().SetActive(true);
 }
 
+void TooltipSystem::SetTarget(Engine::RectTransform* target) {
+    TooltipSystem* system = current.Get();
+    if (Tooltip* panel = system ? system->tooltip.Get() : nullptr) panel->SetTarget(target);
+}
+
 void TooltipSystem::Hide() {
     TooltipSystem* system = current.Get();
     if (!system) return;

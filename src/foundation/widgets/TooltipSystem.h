@@ -5,6 +5,10 @@
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Tooltip {
 
 class Tooltip;
@@ -18,6 +22,8 @@ public:
     static void Show(glm::vec2 position, const std::string& content, const std::string& header = {},
                      const std::string& subheader = {});
     static void Hide();
+    /// Places the shown panel beside the element it explains (see `Tooltip::SetTarget`).
+    static void SetTarget(Engine::RectTransform* target);
     static float Multiplier() { return current ? current->multiplier : 1.0f; }
 
     static inline Engine::Ref<TooltipSystem> current;

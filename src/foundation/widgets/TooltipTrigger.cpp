@@ -1,6 +1,7 @@
 #include "foundation/widgets/TooltipTrigger.h"
 
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/widgets/TooltipSystem.h"
 
 namespace Tooltip {
@@ -14,6 +15,7 @@ void TooltipTrigger::Describe(Engine::Schema<TooltipTrigger>& type) {
 void TooltipTrigger::OnPointerEnter() {
     glm::vec3 position = GetObject().Position();
     TooltipSystem::Show({position.x, position.y}, content, header, subheader);
+    TooltipSystem::SetTarget(GetComponent<Engine::RectTransform>());
 }
 
 void TooltipTrigger::OnPointerExit() { TooltipSystem::Hide(); }

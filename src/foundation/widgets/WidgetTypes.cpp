@@ -2,6 +2,7 @@
 
 #include "engine/data/Schema.h"
 #include "foundation/widgets/ButtonEffect.h"
+#include "foundation/widgets/ControlsHint.h"
 #include "foundation/widgets/PagedContentDataObject.h"
 #include "foundation/widgets/PagedContentManager.h"
 #include "foundation/widgets/PagedContentObject.h"
@@ -14,6 +15,7 @@ namespace Widgets {
 void RegisterWidgetTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Component<ButtonEffects::ButtonEffect>("ButtonEffect");
+    TypeRegistry::Component<ControlsHint>("ControlsHint");
     TypeRegistry::Asset<PagedContent::PagedContentDataObject>("PagedContentDataObject");
     TypeRegistry::Component<PagedContent::PagedContentObject>("PagedContentObject");
     TypeRegistry::Component<PagedContent::PagedContentManager>("PagedContentManager");

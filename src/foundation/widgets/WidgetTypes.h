@@ -2,7 +2,7 @@
 
 namespace Widgets {
 
-/// Registers the button effect, the paged grid and the tooltip types.
+/// Registers the button effect, the controls hint, the paged grid and the tooltip types.
 void RegisterWidgetTypes();
 
 }  // namespace Widgets

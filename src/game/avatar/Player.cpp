@@ -376,8 +376,8 @@ void Player::Update() {
     }
 
     if (InputHandler* input = Input()) {
-        auto pressed = [](const std::shared_ptr<Engine::InputAction>& action) {
-            return action && action->IsPressed();
+        auto pressed = [input](const std::shared_ptr<Engine::InputAction>& action) {
+            return input->IsPressed(action);
         };
         if (pressed(input->FireAction) || pressed(input->ShoulderLAction) ||
             pressed(input->ShoulderRAction) || (_precisionAim && pressed(input->AltFireAction)))

@@ -84,6 +84,8 @@ void MenuMovement::Describe(Engine::Schema<MenuMovement>& type) {
 
 void MenuMovement::Awake() {
     GameManager* manager = GameManager::Instance();
+    // Back from a run, ended or left: its progress is written before anything else happens.
+    if (manager) manager->SaveProgress();
     Kestrane::VelkariApi* api = manager ? manager->Api() : nullptr;
     if (api && api->IsLoggedIn())
         if (Engine::Label* login = _loginText.Get()) login->SetText(api->AccountData()->user.userName);

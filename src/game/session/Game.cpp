@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/saving/SaveManager.h"
 #include "game/GameTypes.h"
 #include "game/journal/JournalManager.h"
 #include "game/session/EntryPoint.h"
@@ -71,6 +72,11 @@ bool Boot(const BootOptions& options) {
 int Run() { return Engine::App::Get().Run(); }
 
 void Shutdown() {
+    // Quitting writes what changed since the last save, then lets the upload finish.
+    if (GameManager* manager = GameManager::Instance())
+        manager->SaveProgress();
+    else
+        Saving::SaveManager::Save();
     GameManager::FinishUploads(GameManager::QuitUploadWaitSeconds);
     Engine::World::Shutdown();
     Engine::Assets::Clear();

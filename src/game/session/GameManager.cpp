@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Task.h"
+#include "foundation/saving/SaveManager.h"
 #include "game/inventory/Inventory.h"
 #include "game/run/RunLinks.h"
 #include "game/saving/SaveSystem.h"
@@ -151,6 +152,7 @@ Engine::Task<void> GameManager::Load() {
     FoodInventory->MaxSize = FoodMaxSize;
     FillInventory(WeaponInventory, "WeaponInventory", SaveData._weaponInventory, _unknownEntries[2]);
     FillInventory(ArmorInventory, "ArmorInventory", SaveData._armorInventory, _unknownEntries[3]);
+    _savedText = RecordText();
     IsLoading = false;
 }
 
@@ -169,7 +171,22 @@ void GameManager::FillInventory(Engine::Ref<Halvo::Inventory::Inventory>& target
 }
 
 void GameManager::SaveGame() {
+    Saving::SaveManager::Save();
     if (!IsSignedIn()) return;
+    _savedText = RecordText();
+    SaveSystem::Save(_savedText);
+}
+
+void GameManager::SaveProgress() {
+    Saving::SaveManager::Save();
+    if (!IsSignedIn() || IsLoading) return;
+    std::string text = RecordText();
+    if (text == _savedText) return;
+    _savedText = std::move(text);
+    SaveSystem::Save(_savedText);
+}
+
+std::string GameManager::RecordText() {
     auto saved = [this](const Engine::Ref<Halvo::Inventory::Inventory>& inventory, size_t which) {
         Halvo::Saving::InventorySaveData data;
         if (auto entries = SaveSystem::GetInventorySave(inventory.Get()))
@@ -182,7 +199,7 @@ void GameManager::SaveGame() {
     SaveData._foodInventory = saved(FoodInventory, 1);
     SaveData._weaponInventory = saved(WeaponInventory, 2);
     SaveData._armorInventory = saved(ArmorInventory, 3);
-    SaveSystem::Save(Engine::ToJson(SaveData));
+    return Engine::ToJson(SaveData);
 }
 
 }  // namespace Morvanthel

@@ -42,9 +42,13 @@ public:
     /// nothing unless a user is signed in. A read that fails leaves the game on the default
     /// record, with nothing uploaded until a later load succeeds.
     void LoadGame();
-    /// Copies the inventories into `SaveData` and uploads its JSON; does nothing unless a user
-    /// is signed in.
+    /// Writes the local save store, then copies the inventories into `SaveData` and uploads its
+    /// JSON; the upload needs a signed-in user.
     void SaveGame();
+    /// For the moments when progress would otherwise wait for the store's timer or be lost
+    /// (back at the hub or the title, quitting): writes the local save store, and uploads the
+    /// record only when it changed since it was last loaded or sent and no load is under way.
+    void SaveProgress();
     /// True while someone is signed in to the account server.
     bool IsSignedIn() const;
 
@@ -83,6 +87,8 @@ protected:
 
 private:
     Engine::Task<void> Load();
+    /// `SaveData` with the four inventories copied in, as the cloud slot's JSON.
+    std::string RecordText();
     void FillInventory(Engine::Ref<Halvo::Inventory::Inventory>& target, const char* name,
                        const Halvo::Saving::InventorySaveData& saved,
                        std::vector<Halvo::Saving::ItemSaveSlots>& unknown);
@@ -94,6 +100,8 @@ private:
     std::array<std::vector<Halvo::Saving::ItemSaveSlots>, 4> _unknownEntries;
     /// The user of the open session as last seen, to notice a sign-out.
     std::string _sessionUser;
+    /// The record's text as last loaded or handed to the upload.
+    std::string _savedText;
     /// The scene's record, played on when no cloud record could be read.
     MorvanthelSaveData _defaultRecord;
     static inline Engine::Ref<GameManager> _instance;

@@ -1,20 +1,18 @@
 #include "game/session/InputHandler.h"
 
+#include <algorithm>
+
 #include "engine/input/GamepadRumble.h"
+#include "engine/input/Input.h"
 #include "game/session/CharacterStick.h"
 
 using Engine::InputActionContext;
 
 namespace {
 
-/// Calls a bool list with true when performed and false when cancelled; a start alone is no call.
-void Button(const Engine::Event<bool>& list, const InputActionContext& context) {
-    if (list.Empty()) return;
-    if (context.Performed())
-        list.Raise(true);
-    else if (context.Cancelled())
-        list.Raise(false);
-}
+/// A press performed in the first input phase after the handler woke was already down when the
+/// scene opened: the confirm that started a run, still held as the run begins.
+constexpr uint64_t HeldOverPhases = 1;
 
 template <class... Args>
 void Empty(Engine::Event<Args...>& list) {
@@ -60,6 +58,8 @@ void InputHandler::Describe(Engine::Schema<InputHandler>& type) {
 }
 
 void InputHandler::OnEnable() {
+    _wokeAt = Engine::Input::UpdateCount();
+    _heldOver.clear();
     auto find = [&](const char* name) { return InputAsset ? InputAsset->FindAction(name) : nullptr; };
     _moveAction = find("Move");
     if (_moveAction) _moveAction->Enable();
@@ -76,6 +76,30 @@ void InputHandler::OnEnable() {
     MenuOkAction = find("MenuOk");
 }
 
+bool InputHandler::HeldOver(const Engine::InputAction* action) const {
+    return std::find(_heldOver.begin(), _heldOver.end(), action) != _heldOver.end();
+}
+
+bool InputHandler::IsPressed(const std::shared_ptr<Engine::InputAction>& action) const {
+    return action && action->IsPressed() && !HeldOver(action.get());
+}
+
+void InputHandler::Press(const Engine::Event<bool>& list, const InputActionContext& context) {
+    if (context.Performed() && context.action && Engine::Input::UpdateCount() <= _wokeAt + HeldOverPhases) {
+        if (!HeldOver(context.action)) _heldOver.push_back(context.action);
+        return;
+    }
+    if (HeldOver(context.action)) {
+        if (context.Cancelled()) std::erase(_heldOver, context.action);
+        return;
+    }
+    if (list.Empty()) return;
+    if (context.Performed())
+        list.Raise(true);
+    else if (context.Cancelled())
+        list.Raise(false);
+}
+
 glm::vec2 InputHandler::Movement() const { return ValueOf(_moveAction); }
 glm::vec2 InputHandler::Aiming() const { return ValueOf(_aimAction); }
 
@@ -85,16 +109,16 @@ void InputHandler::Move(const InputActionContext& context) {
 void InputHandler::Aim(const InputActionContext& context) {
     if (!_aim.Empty()) _aim.Raise(context.ReadValue<glm::vec2>());
 }
-void InputHandler::Fire(const InputActionContext& context) { Button(_fire, context); }
-void InputHandler::AltFire(const InputActionContext& context) { Button(_altFire, context); }
-void InputHandler::Run(const InputActionContext& context) { Button(_run, context); }
-void InputHandler::ShoulderR(const InputActionContext& context) { Button(_shoulderR, context); }
-void InputHandler::ShoulderL(const InputActionContext& context) { Button(_shoulderL, context); }
-void InputHandler::Select(const InputActionContext& context) { Button(_select, context); }
-void InputHandler::Home(const InputActionContext& context) { Button(_home, context); }
-void InputHandler::MenuBack(const InputActionContext& context) { Button(_menuBack, context); }
-void InputHandler::MenuOk(const InputActionContext& context) { Button(_menuOk, context); }
-void InputHandler::Quit(const InputActionContext& context) { Button(_quit, context); }
+void InputHandler::Fire(const InputActionContext& context) { Press(_fire, context); }
+void InputHandler::AltFire(const InputActionContext& context) { Press(_altFire, context); }
+void InputHandler::Run(const InputActionContext& context) { Press(_run, context); }
+void InputHandler::ShoulderR(const InputActionContext& context) { Press(_shoulderR, context); }
+void InputHandler::ShoulderL(const InputActionContext& context) { Press(_shoulderL, context); }
+void InputHandler::Select(const InputActionContext& context) { Press(_select, context); }
+void InputHandler::Home(const InputActionContext& context) { Press(_home, context); }
+void InputHandler::MenuBack(const InputActionContext& context) { Press(_menuBack, context); }
+void InputHandler::MenuOk(const InputActionContext& context) { Press(_menuOk, context); }
+void InputHandler::Quit(const InputActionContext& context) { Press(_quit, context); }
 
 void InputHandler::NewDeviceDetected(std::string scheme) { MouseInUse = scheme == "MouseKeyboard"; }
 

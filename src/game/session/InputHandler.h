@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputActionAsset.h"
 #include "engine/scene/Component.h"
@@ -39,6 +40,10 @@ public:
     std::shared_ptr<Engine::InputAction> MenuOkAction;
     bool MouseInUse = false;
 
+    /// A button action that is down, unless its press began before this handler woke (the press
+    /// that opened the scene): that one counts only once it has been let go.
+    bool IsPressed(const std::shared_ptr<Engine::InputAction>& action) const;
+
     /// The current values of "Move" and "Aim"; zero when the action is absent.
     glm::vec2 Movement() const;
     glm::vec2 Aiming() const;
@@ -68,6 +73,13 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Calls a list with true when performed and false when cancelled, keeping a held-over
+    /// press away from it.
+    void Press(const Engine::Event<bool>& list, const Engine::InputActionContext& context);
+    bool HeldOver(const Engine::InputAction* action) const;
+
+    uint64_t _wokeAt = 0;  ///< The input phase count when this handler was enabled.
+    std::vector<const Engine::InputAction*> _heldOver;
     std::shared_ptr<Engine::InputAction> _moveAction;
     std::shared_ptr<Engine::InputAction> _aimAction;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/video/VideoPlayer.h"
+#include "foundation/saving/SaveManager.h"
 #include "foundation/versions/ChangelogMenu.h"
 #include "game/session/GameManager.h"
 #include "game/ui/account/AccountUI.h"
@@ -45,7 +46,11 @@ void MainMenu::OnDisable() {
     }
 }
 
-void MainMenu::Start() { Run(TitleSequence()); }
+void MainMenu::Start() {
+    // Back at the title from the hub: what the hub or a run changed is written now.
+    if (auto* manager = GameManager::Instance()) manager->SaveProgress();
+    Run(TitleSequence());
+}
 
 bool MainMenu::IsLoggingIn() const {
     GameManager* manager = GameManager::Instance();
@@ -87,6 +92,8 @@ Engine::Task<void> MainMenu::TitleSequence() {
 
 void MainMenu::OnLogin() {
     ShowUser();
+    // The signed-in user is kept at once, not at the store's next timed write.
+    Saving::SaveManager::Save();
     if (auto* manager = GameManager::Instance()) manager->LoadGame();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/data/Schema.h"
 #include "game/ui/ApocryphaUI.h"
-#include "game/ui/ControlsHint.h"
 #include "game/ui/DebugPanel.h"
 #include "game/ui/GUI.h"
 #include "game/ui/HiddenWhilePaused.h"
@@ -30,7 +29,6 @@ void RegisterRunUiTypes() {
     TypeRegistry::Component<RewardScreen>("RewardScreen");
     TypeRegistry::Component<SkillList>("SkillList");
     TypeRegistry::Component<ApocryphaUI>("ApocryphaUI");
-    TypeRegistry::Component<ControlsHint>("ControlsHint");
     TypeRegistry::Component<HiddenWhilePaused>("HiddenWhilePaused");
 }
 

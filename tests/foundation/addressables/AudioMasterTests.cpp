@@ -133,4 +133,17 @@ TEST_F(AudioMasterTest, AudioFixerRoutesSourcesToTheMastersGroups) {
     }
 }
 
+TEST_F(AudioMasterTest, AudioFixerWithoutAMasterLeavesTheSourceAlone) {
+    AudioMaster::Instance = {};
+    auto group = AudioMixer().Groups().front();
+    World::Get().BeginBatch();
+    auto& object = World::Get().CreateObject("speaker");
+    auto& source = object.AddComponent<AudioSource>();
+    source.SetOutputAudioMixerGroup(group);
+    auto& fixer = object.AddComponent<AudioFixer>();
+    FieldOf<Ref<AudioSource>>(fixer, "_source") = source;
+    EXPECT_NO_THROW(World::Get().EndBatch());
+    EXPECT_EQ(source.OutputAudioMixerGroup(), group);
+}
+
 }  // namespace

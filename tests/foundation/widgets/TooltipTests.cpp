@@ -132,3 +132,37 @@ TEST_F(TooltipTest, TriggerShowsItsTextsAndKeepsThemWhenGivenEmptyOnes) {
     trigger.OnPointerExit();
     EXPECT_FALSE(panel->ActiveSelf());
 }
+
+namespace {
+
+// The panel stands under what it explains, slides past the boxes it must keep clear of, turns
+// over the element when there is no room below, and stays on the screen.
+TEST(TooltipPlacement, BesideTheTargetAndClearOfThePanelsToAvoid) {
+    using Engine::Rect;
+    const Rect screen{{0, 0}, {960, 720}};
+    const glm::vec2 size{400, 100};
+    const float gap = Tooltip::Tooltip::TargetGap;
+    struct Case {
+        const char* what;
+        Rect target;
+        std::vector<Rect> avoid;
+        glm::vec2 expected;
+    } cases[] = {
+        {"room below", {{100, 400}, {200, 40}}, {}, {100, 400 - gap - 100}},
+        {"kept on the screen", {{900, 400}, {56, 56}}, {}, {560, 400 - gap - 100}},
+        {"a box below is passed", {{900, 600}, {56, 56}}, {{{300, 420}, {500, 180}}}, {560, 420 - gap - 100}},
+        {"no room below: over it", {{100, 30}, {200, 40}}, {}, {100, 30 + 40 + gap}},
+        {"boxes on both sides: the least covered",
+         {{100, 300}, {200, 40}},
+         {{{0, 0}, {960, 290}}, {{0, 350}, {960, 100}}},
+         {100, 350 + 100 + gap}},
+    };
+    for (auto& c : cases) {
+        Rect place = Tooltip::Tooltip::Placement(c.target, size, screen, c.avoid);
+        EXPECT_EQ(place.min, c.expected) << c.what;
+        EXPECT_EQ(place.size, size) << c.what;
+        EXPECT_FALSE(place.Overlaps(c.target)) << c.what;
+    }
+}
+
+}  // namespace

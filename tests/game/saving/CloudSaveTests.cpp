@@ -214,6 +214,37 @@ TEST_F(CloudSaveTest, EntriesNamingNoItemAreWrittenBackUnchanged) {
               R"({"_inventory":[{"_id":"030012","_quantity":3},{"_id":"039999","_quantity":7}]})");
 }
 
+// Back at the hub or the title, and on quitting: the store is written every time, the record
+// only when something changed since it was loaded or sent.
+TEST_F(CloudSaveTest, SavingProgressWritesTheStoreAndUploadsOnlyAChangedRecord) {
+    auto& api = SignedIn();
+    Serve({200, Record(Progress(50))});
+    WakeManager(api);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading; }));
+    Engine::Preferences::DeleteKey(Saving::SaveManager::PreferenceKey);
+    manager->SaveProgress();
+    EXPECT_NE(
+        Engine::Preferences::GetString(Saving::SaveManager::PreferenceKey, "").find(R"("_isLoggedIn":true)"),
+        std::string::npos)
+        << "the signed-in user is in the stored file";
+    ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+    EXPECT_TRUE(Sent("PATCH").empty()) << "the record as loaded is not sent back";
+
+    manager->SaveData._enemiesDefeated += 3;  // a run left from its pause menu
+    manager->SaveProgress();
+    ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+    manager->SaveProgress();
+    ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
+    auto patches = Sent("PATCH");
+    ASSERT_EQ(patches.size(), 1u);
+    Kestrane::Savejson body;
+    MorvanthelSaveData record;
+    ASSERT_EQ(Engine::FromJson(patches[0].body, body), std::nullopt);
+    ASSERT_EQ(Engine::FromJson(body.savejson, record), std::nullopt);
+    EXPECT_EQ(record._enemiesDefeated, 3);
+    EXPECT_EQ(record._corruptionPoints, 50);
+}
+
 TEST_F(CloudSaveTest, SignOutDropsTheSlotSoAnotherUserNeverUploadsOverIt) {
     auto& api = SignedIn();
     Serve({200, Record(Progress(50))});

@@ -225,6 +225,34 @@ TEST_F(InputHandlerTest, GamepadPlayReachesTheListsThroughContentWiring) {
     EXPECT_EQ(fire.buttons, (std::vector<bool>{true, false})) << "a map-qualified action name is wired too";
 }
 
+TEST_F(InputHandlerTest, APressHeldOverFromTheLastSceneActsOnlyAfterItsRelease) {
+    ScratchContent content;
+    VirtualGamepad pad;
+    ASSERT_TRUE(pad.Attach());
+    Frame();
+    pad.SetButton(GamepadButton::A, true);  // the confirm that opened the scene, still down
+    pad.SetAxis(GamepadAxis::RightTrigger, 1);
+    Frame();
+    Object& player = Content::Instantiate("player");
+    auto* wired = player.GetComponent<InputHandler>();
+    Listener& run = player.AddComponent<Listener>();
+    wired->_run.Add(&run, &Listener::OnButton);
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_TRUE(wired->RunAction->IsPressed()) << "the action itself sees the held button";
+    EXPECT_FALSE(wired->IsPressed(wired->RunAction));
+    EXPECT_FALSE(wired->IsPressed(wired->FireAction)) << "a held trigger fires no shot";
+    pad.SetButton(GamepadButton::A, false);
+    pad.SetAxis(GamepadAxis::RightTrigger, 0);
+    Frame();
+    EXPECT_TRUE(run.buttons.empty()) << "neither the press nor its release reached the list";
+    pad.SetButton(GamepadButton::A, true);
+    pad.SetAxis(GamepadAxis::RightTrigger, 1);
+    Frame();
+    EXPECT_EQ(run.buttons, std::vector<bool>{true});
+    EXPECT_TRUE(wired->IsPressed(wired->RunAction));
+    EXPECT_TRUE(wired->IsPressed(wired->FireAction));
+}
+
 TEST_F(InputHandlerTest, RumbleEndsAtZeroAndDoesNothingWithoutGamepad) {
     Input::PauseHaptics();
     InputHandler::Rumble(0.2f, 0.5f);

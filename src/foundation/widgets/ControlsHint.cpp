@@ -1,16 +1,18 @@
-#include "game/ui/ControlsHint.h"
+#include "foundation/widgets/ControlsHint.h"
 
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 
-namespace Morvanthel {
+namespace Widgets {
 
 void ControlsHint::Describe(Engine::Schema<ControlsHint>& type) {
     type.Field("_label", &ControlsHint::_label)
+        .Field("_worldText", &ControlsHint::_worldText)
         .Field("_mouseKeyboard", &ControlsHint::_mouseKeyboard)
         .Field("_gamepad", &ControlsHint::_gamepad)
         .Field("_touch", &ControlsHint::_touch)
@@ -39,14 +41,19 @@ float ControlsHint::ShownShare(double seconds) const {
 
 void ControlsHint::OnEnable() {
     if (!_label.Get()) _label = GetObject().GetComponent<Engine::Label>();
+    if (!_label.Get() && !_worldText.Get()) _worldText = GetObject().GetComponent<Engine::WorldText>();
     _shownAt = Engine::Time::UnscaledNow();
-    if (auto* label = _label.Get()) _color = label->GetColor();
+    if (auto* label = _label.Get())
+        _color = label->GetColor();
+    else if (auto* world = _worldText.Get())
+        _color = world->GetColor();
     Update();
 }
 
 void ControlsHint::Update() {
     auto* label = _label.Get();
-    if (!label) return;
+    auto* world = label ? nullptr : _worldText.Get();
+    if (!label && !world) return;
     float share = ShownShare(Engine::Time::UnscaledNow() - _shownAt);
     bool behind = std::any_of(_hiddenBehind.begin(), _hiddenBehind.end(), [](const auto& panel) {
         auto* object = panel.Get();
@@ -54,10 +61,15 @@ void ControlsHint::Update() {
     });
     const std::string& text = TextFor(Engine::Input::LastDevice());
     const std::string& shown = share > 0 && !behind ? text : std::string();
-    if (label->Text() != shown) label->SetText(shown);
     Engine::Color color = _color;
     color.a *= share;
-    label->SetColor(color);
+    if (label) {
+        if (label->Text() != shown) label->SetText(shown);
+        label->SetColor(color);
+    } else {
+        if (world->Text() != shown) world->SetText(shown);
+        world->SetColor(color);
+    }
 }
 
-}  // namespace Morvanthel
+}  // namespace Widgets

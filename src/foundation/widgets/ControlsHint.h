@@ -10,15 +10,17 @@
 namespace Engine {
 class Label;
 class Object;
+class WorldText;
 }  // namespace Engine
 
-namespace Morvanthel {
+namespace Widgets {
 
 /// A line that tells the controls in the words of the device in the player's hand: one text for
 /// mouse and keyboard, one for a gamepad and one for touch, switched as soon as the player picks
 /// up another device. It may show only for the first seconds after it appears (the start of a
 /// run), and it steps aside while any panel it names is open, so that it never runs under one.
-/// An empty text shows nothing for that device (a caption beside an on-screen button).
+/// An empty text shows nothing for that device (a caption beside an on-screen button). It writes
+/// into a label on a canvas or, in a world drawn without one (the handheld's games), a world text.
 class ControlsHint : public Engine::Component {
 public:
     static void Describe(Engine::Schema<ControlsHint>& type);
@@ -32,7 +34,8 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    Engine::Ref<Engine::Label> _label;  ///< Its own object's label when not set.
+    Engine::Ref<Engine::Label> _label;          ///< Its own object's label when not set.
+    Engine::Ref<Engine::WorldText> _worldText;  ///< Its own object's world text, when there is no label.
     std::string _mouseKeyboard;
     std::string _gamepad;
     std::string _touch;
@@ -43,4 +46,4 @@ private:
     Engine::Color _color{1, 1, 1, 1};  ///< The label's own colour.
 };
 
-}  // namespace Morvanthel
+}  // namespace Widgets
