@@ -14,10 +14,10 @@
 #include "engine/scene/World.h"
 #include "foundation/saving/SaveManager.h"
 #include "support/LoopbackServer.h"
+#include "support/NetworkFrames.h"
 
 /// A world with a local save store, a scripted account server and helpers to run frames.
-struct AccountTest : ::testing::Test {
-    static constexpr int MaxFrames = 3000;  // a bound on waiting, far above any real exchange
+struct AccountTest : ::testing::Test, NetworkFrames {
     static constexpr const char* Token = "tok-5f3a9c";
     static constexpr const char* GameId = "0123456789abcdef01234567";
 
@@ -58,18 +58,6 @@ struct AccountTest : ::testing::Test {
     }
     static Saving::SettingsSaveData& Settings() { return *Saving::SaveManager::SettingsSave(); }
 
-    static bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
-            Engine::WebRequests::WaitForActivity(10);
-            Engine::World::Get().Frame();
-        }
-        return done();
-    }
-    template <class T>
-    static T Await(Engine::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
-        return task.await_resume();
-    }
     size_t SeenCount() { return server.Received().size(); }
     /// Waits for the next request after the first `before` ones and returns it.
     ReceivedRequest NextSeen(size_t before) {

@@ -4,18 +4,13 @@
 #include "account/kestrane/Transport.h"
 #include "engine/data/Json.h"
 #include "foundation/LogCapture.h"
+#include "support/Lines.h"
 
 using namespace Engine;
 using Kestrane::ErrorResponse;
 using Kestrane::VelkariApi;
 
 namespace {
-
-bool Contains(const std::vector<std::string>& lines, std::string_view part) {
-    for (auto& line : lines)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
 
 /// A reply read back with the plain reader: a list of user ids.
 struct IdList {
@@ -126,7 +121,7 @@ TEST_F(AccountTest, PathValuesStayOneSegmentAndDotsAreRefused) {
         if (c.path.empty()) {
             EXPECT_EQ(SeenCount(), before);
             EXPECT_FALSE(result.has_value());
-            EXPECT_TRUE(Contains(log.Lines(), "FOLLOW USER ERROR!! "));
+            EXPECT_TRUE(AnyLineHolds(log.Lines(), "FOLLOW USER ERROR!! "));
         } else {
             ASSERT_GT(SeenCount(), before);
             EXPECT_EQ(server.Received()[before].path, c.path);
@@ -160,7 +155,7 @@ TEST_F(AccountTest, SlotReadsTellAMissingSlotFromAFailure) {
         LogCapture log;
         auto slot = Await(api.GetSave(GameId, 0));
         EXPECT_EQ(slot.has_value(), c.found);
-        EXPECT_EQ(Contains(log.Lines(), "GET SAVE ERROR!! "), c.logged);
+        EXPECT_EQ(AnyLineHolds(log.Lines(), "GET SAVE ERROR!! "), c.logged);
         if (c.found) {
             EXPECT_EQ(slot->_id, "s1");
             EXPECT_EQ(slot->savejson, R"({"_deaths":3})");
@@ -171,7 +166,7 @@ TEST_F(AccountTest, SlotReadsTellAMissingSlotFromAFailure) {
     size_t before = SeenCount();
     EXPECT_FALSE(Await(api.PostSave(GameId, 0, "{}")).has_value());
     EXPECT_EQ(SeenCount(), before) << "no session, nothing sent";
-    EXPECT_TRUE(Contains(log.Lines(), "POST SAVE ERROR!! "));
+    EXPECT_TRUE(AnyLineHolds(log.Lines(), "POST SAVE ERROR!! "));
 }
 
 TEST_F(AccountTest, RepliesReachTheCallerAsTheirOperationPromises) {

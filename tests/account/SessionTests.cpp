@@ -3,6 +3,7 @@
 #include "AccountFixture.h"
 #include "engine/host/Credentials.h"
 #include "foundation/LogCapture.h"
+#include "support/Lines.h"
 #include "support/TestCertificate.h"
 
 using namespace Engine;
@@ -10,12 +11,6 @@ using Kestrane::ErrorResponse;
 using Kestrane::VelkariApi;
 
 namespace {
-
-bool Contains(const std::vector<std::string>& lines, std::string_view part) {
-    for (auto& line : lines)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST_F(AccountTest, SignInAndSignUpReportEveryOutcomeAndFinishTheWait) {
     struct Case {
@@ -191,7 +186,7 @@ TEST_F(AccountTest, DeletionSignsOutAtOnceSendsTheOldTokenAndLogsAFailure) {
     EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + Token);
     ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }));
     EXPECT_EQ(failure->_msg, "cannot delete");
-    EXPECT_TRUE(Contains(log.Lines(), "DELETE USER ERROR!! "));
+    EXPECT_TRUE(AnyLineHolds(log.Lines(), "DELETE USER ERROR!! "));
 
     before = SeenCount();
     api.DeleteUser();
@@ -226,9 +221,9 @@ TEST_F(AccountTest, NoLogLineShowsAPasswordTokenCodeOrRecoveryHash) {
     api.DeleteUser();
     RunUntil([&] { return WebRequests::InFlight() == 0 && SeenCount() >= 9; });
     RunUntil([&] { return WebRequests::InFlight() == 0; });
-    EXPECT_TRUE(Contains(log.Lines(), R"("_id":"u2")")) << "the list reply is logged";
-    EXPECT_TRUE(Contains(log.Lines(), "GET SAVE ERROR!! "));
-    EXPECT_TRUE(Contains(log.Lines(), "EthWallet Patch: "));
+    EXPECT_TRUE(AnyLineHolds(log.Lines(), R"("_id":"u2")")) << "the list reply is logged";
+    EXPECT_TRUE(AnyLineHolds(log.Lines(), "GET SAVE ERROR!! "));
+    EXPECT_TRUE(AnyLineHolds(log.Lines(), "EthWallet Patch: "));
     for (auto& line : log.Lines())
         for (auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }

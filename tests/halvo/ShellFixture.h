@@ -26,6 +26,7 @@
 #include "halvo/core/HalvoController.h"
 #include "halvo/core/InputController.h"
 #include "halvo/kit/KitTypes.h"
+#include "support/Lines.h"
 
 namespace ShellTesting {
 
@@ -95,11 +96,7 @@ struct ShellFixture : ::testing::Test {
             settings->_user->userName = "tamsin";
         }
     }
-    bool Logged(std::string_view text) const {
-        for (auto& line : log)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(std::string_view text) const { return AnyLineHolds(log, text); }
 
     std::vector<std::string> log;
     int listener = 0;

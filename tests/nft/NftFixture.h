@@ -15,7 +15,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "foundation/saving/SaveManager.h"
+#include "support/Lines.h"
 #include "support/LoopbackServer.h"
+#include "support/NetworkFrames.h"
 
 // A 2x2 picture: a red row over a green one.
 inline const std::string Picture(
@@ -27,9 +29,7 @@ inline const std::string Picture(
     74);
 
 /// A world with a local save store, a scripted server for every NFT service, and the log lines.
-struct NftTest : ::testing::Test {
-    static constexpr int MaxFrames = 3000;  // a bound on waiting, far above any real exchange
-
+struct NftTest : ::testing::Test, NetworkFrames {
     std::filesystem::path data = std::filesystem::temp_directory_path() / ("nft-" + std::to_string(getpid()));
     std::mutex scriptMutex;
     std::function<Reply(const ReceivedRequest&)> script = [](const ReceivedRequest&) {
@@ -71,27 +71,8 @@ struct NftTest : ::testing::Test {
         user.tezWallet = tez;
     }
 
-    static bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
-            Engine::WebRequests::WaitForActivity(10);
-            Engine::World::Get().Frame();
-        }
-        return done();
-    }
-    template <class T>
-    static T Await(Engine::Task<T> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
-        return task.await_resume();
-    }
-    static void Await(Engine::Task<void> task) {
-        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
-    }
     std::vector<ReceivedRequest> Seen() { return server.Received(); }
-    bool Logged(const std::string& text) const {
-        for (auto& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return AnyLineHolds(lines, text); }
     int CountLogged(const std::string& text) const {
         int count = 0;
         for (auto& line : lines) count += line.find(text) != std::string::npos;

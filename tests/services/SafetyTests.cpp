@@ -1,7 +1,6 @@
+#include "../support/Loopback.h"
 #include "Fixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -102,15 +101,8 @@ TEST_F(ServicesSafetyTest, SqlInOutsideValuesIsInert) {
 
 /// Sends a request line as written, since an HTTP client library may tidy the path first.
 std::string RawGet(int port, const std::string& target) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return {};
-    }
+    int fd = Loopback::Dial(port);
+    if (fd < 0) return {};
     std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     (void)!write(fd, request.data(), request.size());
     std::string reply;

@@ -2,8 +2,6 @@
 // A small HTTP/1.1 server on 127.0.0.1 for tests, plain or over TLS: each connection is served on
 // a thread of its own, so that a held reply does not stop the others. Replies can be held until
 // released, withheld, cut short, unsized or made of bytes that are no HTTP at all.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <strings.h>
@@ -18,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "Loopback.h"
 
 struct ReceivedRequest {
     std::string method, path, body;
@@ -54,13 +54,7 @@ public:
             SSL_CTX_use_certificate(_tls, certificate);
             SSL_CTX_use_PrivateKey(_tls, key);
         }
-        _listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = Loopback();
-        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(_listener, 16);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+        _listener = Loopback::Listen(_port, ListenBacklog);
         _acceptor = std::thread([this] { Accept(); });
     }
     ~LoopbackServer() {
@@ -92,23 +86,11 @@ public:
         _released = false;
     }
     /// A base URL where nobody listens.
-    static std::string Refusing() {
-        int probe = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = Loopback();
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        close(probe);
-        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
+    static std::string Refusing() { return "http://127.0.0.1:" + std::to_string(Loopback::FreePort()) + "/"; }
 
 private:
-    static sockaddr_in Loopback() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
+    static constexpr int ListenBacklog = 16;
+
     static bool Readable(int fd) {
         pollfd p{fd, POLLIN, 0};
         return poll(&p, 1, 20) > 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The local services program on a free loopback port, with a private data directory. The test
-// program that includes this defines SERVICES_PROGRAM and SERVICES_CONTENT.
+// The local services program on a free loopback port, with a private data directory. A test
+// program that defines SERVICES_PROGRAM and SERVICES_CONTENT can start it from a data directory
+// alone.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ServicesTest {
@@ -17,21 +19,31 @@ namespace ServicesTest {
 /// One run of the services program on a free loopback port, stopped when this goes away.
 class ServicesProcess {
 public:
-    explicit ServicesProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {}) {
-        int out[2];
-        if (pipe(out) != 0) throw std::runtime_error("pipe");
-        std::vector<std::string> args = {SERVICES_PROGRAM, "--port",         "0",         "--print-port",
-                                         "--data",         dataDir.string(), "--content", SERVICES_CONTENT};
+    /// Starts `program` with its data in `dataDir` and its content from `content` (empty: the
+    /// program's own default); throws when it reports no port.
+    ServicesProcess(const std::string& program, const std::filesystem::path& dataDir,
+                    const std::string& content, std::vector<std::string> extraArgs = {}) {
+        std::vector<std::string> args = {program, "--port", "0", "--print-port", "--data", dataDir.string()};
+        if (!content.empty()) args.insert(args.end(), {"--content", content});
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        // Made before the fork: the child of a program with threads must not allocate.
+        std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("no pipe for the services program");
         _pid = fork();
+        if (_pid < 0) {
+            close(out[0]);
+            close(out[1]);
+            throw std::runtime_error("no process for the services program");
+        }
         if (_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a test program that crashed
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a program that crashed
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            std::vector<char*> argv;
-            for (auto& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -46,6 +58,10 @@ public:
             throw std::runtime_error("the services program did not report a port");
         }
     }
+#ifdef SERVICES_PROGRAM
+    explicit ServicesProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {})
+        : ServicesProcess(SERVICES_PROGRAM, dataDir, SERVICES_CONTENT, std::move(extraArgs)) {}
+#endif
     ~ServicesProcess() { Stop(); }
     ServicesProcess(const ServicesProcess&) = delete;
     ServicesProcess& operator=(const ServicesProcess&) = delete;

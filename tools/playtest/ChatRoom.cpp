@@ -1,8 +1,6 @@
 #include "ChatRoom.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -18,6 +16,7 @@
 #include <thread>
 
 #include "engine/host/Settings.h"
+#include "support/Loopback.h"
 
 namespace Playtest {
 
@@ -25,29 +24,6 @@ namespace {
 
 /// Real seconds a viewer or the server start may take on loopback before the script fails.
 constexpr int ExchangeSeconds = 10;
-
-int FreePort() {
-    int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-int Dial(int port) {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return s;
-    close(s);
-    return -1;
-}
 
 }  // namespace
 
@@ -63,7 +39,7 @@ void ChatRoom::Start(const std::string& channel) {
     if (!mkdtemp(pattern)) throw std::runtime_error("no folder for the chat server");
     _folder = pattern;
     std::filesystem::create_directories(_folder / "conf.d");
-    _port = FreePort();
+    _port = Loopback::FreePort();
     std::ofstream(_folder / "ngircd.conf") << fmt::format(
         R"([Global]
 Name = chat.playtest
@@ -112,7 +88,7 @@ void ChatRoom::Launch() {
     }
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(ExchangeSeconds);
     while (std::chrono::steady_clock::now() < until) {
-        if (int s = Dial(_port); s >= 0) {
+        if (int s = Loopback::Dial(_port); s >= 0) {
             close(s);
             return;
         }
@@ -146,7 +122,7 @@ void ChatRoom::Drop() {
 }
 
 int ChatRoom::Connect(const std::string& name) {
-    int s = Dial(_port);
+    int s = Loopback::Dial(_port);
     if (s < 0) throw std::runtime_error("viewer " + name + " could not reach the chat server");
     Send(s, fmt::format("PASS oauth:{0}\r\nNICK {1}\r\nUSER {1} 0 * :{1}\r\n", Token, name));
     if (!AwaitLine(s, " 001 ")) throw std::runtime_error("viewer " + name + " was not let in");

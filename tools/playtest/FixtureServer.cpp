@@ -1,10 +1,6 @@
 #include "FixtureServer.h"
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -18,6 +14,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/Yaml.h"
 #include "engine/host/Settings.h"
+#include "support/Loopback.h"
 
 namespace Playtest {
 namespace {
@@ -41,19 +38,6 @@ std::string TypeOf(const std::filesystem::path& path) {
     if (extension == ".png") return "image/png";
     if (extension == ".json") return "application/json";
     return "text/plain";
-}
-
-/// A loopback port that nobody listens on.
-int RefusingPort() {
-    int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 std::string Replace(std::string text, std::string_view from, const std::string& to) {
@@ -100,7 +84,7 @@ FixtureServer::FixtureServer(const std::string& folder) : _state(std::make_uniqu
             return;
         }
         response.status = found->second.status;
-        response.set_content(found->second.body, found->second.contentType.c_str());
+        response.set_content(found->second.body, found->second.contentType);
     };
     _state->server.Get(".*", answer);
     _state->server.Put(".*", answer);
@@ -109,7 +93,7 @@ FixtureServer::FixtureServer(const std::string& folder) : _state(std::make_uniqu
     if (_state->port <= 0) throw std::runtime_error("the fixture server found no loopback port");
     _state->thread = std::thread([state = _state.get()] { state->server.listen_after_bind(); });
 
-    std::string refused = fmt::format("http://127.0.0.1:{}/", RefusingPort());
+    std::string refused = fmt::format("http://127.0.0.1:{}/", Loopback::FreePort());
     if (const Engine::Node* settings = description.Find("settings"))
         for (size_t i = 0; i < settings->Size(); ++i) {
             const Engine::Node& value = (*settings)[i];

@@ -1,17 +1,16 @@
 #include "Runner.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "Bot.h"
-#include "RandomInput.h"
-
 #include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include "Bot.h"
+#include "RandomInput.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Assets.h"

@@ -41,7 +41,8 @@ SoundLevels MeasureLevels(const std::vector<float>& samples, int sampleRate) {
         sum += double(s) * double(s);
     }
     if (!samples.empty()) levels.rms = float(std::sqrt(sum / double(samples.size())));
-    if (sampleRate > 0) levels.seconds = double(samples.size() / 2) / double(sampleRate);
+    size_t frames = samples.size() / 2;  // whole stereo frames
+    if (sampleRate > 0) levels.seconds = double(frames) / double(sampleRate);
     return levels;
 }
 

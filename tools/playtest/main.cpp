@@ -1,19 +1,15 @@
 // Plays a scripted session against the real game without a display, faster than real time.
 #include <fmt/format.h>
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "Runner.h"
+#include "support/ServicesProgram.h"
 
 namespace {
 
@@ -27,46 +23,22 @@ public:
         std::filesystem::path data = std::filesystem::path(home) / "services";
         std::filesystem::create_directories(data);
         const char* content = std::getenv("MORVANTHEL_CONTENT");
-        std::vector<std::string> args = {
-            PLAYTEST_SERVICES_PROGRAM, "--port", "0", "--print-port", "--data", data.string()};
-        if (content) args.insert(args.end(), {"--content", content});
-        int out[2];
-        if (pipe(out) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive the playtest
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            std::vector<char*> argv;
-            for (auto& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        std::string port;
-        char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n') port += c;
-        close(out[0]);
-        if (std::atoi(port.c_str()) <= 0) {
+        try {
+            _process = std::make_unique<ServicesTest::ServicesProcess>(PLAYTEST_SERVICES_PROGRAM, data,
+                                                                       content ? content : "");
+        } catch (const std::exception&) {
             fmt::print(stderr, "playtest: the local services did not start; playing without them\n");
             return;
         }
-        std::string base = "http://127.0.0.1:" + port + "/";
+        std::string base = fmt::format("http://127.0.0.1:{}/", _process->port());
         setenv("MORVANTHEL_ACCOUNT_SERVER_URL", (base + "account/").c_str(), 1);
         setenv("MORVANTHEL_FEEDBACK_URL", (base + "feedback/").c_str(), 1);
         setenv("MORVANTHEL_FILE_HOST_URL", (base + "files/").c_str(), 1);
         setenv("MORVANTHEL_SERVICES_DIR", data.c_str(), 1);
     }
-    ~PrivateServices() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGTERM);
-        waitpid(_pid, nullptr, 0);
-    }
 
 private:
-    pid_t _pid = -1;
+    std::unique_ptr<ServicesTest::ServicesProcess> _process;
 };
 
 }  // namespace

@@ -451,15 +451,15 @@ Handle Batch::Placeholder(const Node& node, const std::type_info& target, const 
     return _placeholders.emplace_back(std::move(made))->GetHandle();
 }
 
-/// Runs a live batch inside World's batch, so that nothing wakes before every field is read.
+/// Runs a live batch inside World's batch, so that nothing wakes before every field is read;
+/// what it built is abandoned when it throws.
 template <class F>
-Object& LiveBatch(F&& build) {
+void InLiveBatch(F&& build) {
     Batch batch(true);
     World& world = World::Get();
     world.BeginBatch();
-    Object* root = nullptr;
     try {
-        root = &build(batch);
+        build(batch);
         batch.ReadFields();
     } catch (...) {
         batch.Abandon();
@@ -467,6 +467,13 @@ Object& LiveBatch(F&& build) {
         throw;
     }
     world.EndBatch();
+}
+
+/// A live batch that builds one root object.
+template <class F>
+Object& LiveBatch(F&& build) {
+    Object* root = nullptr;
+    InLiveBatch([&](Batch& batch) { root = &build(batch); });
     return *root;
 }
 
@@ -651,18 +658,7 @@ Object& Content::Clone(const Object& original, Object* parent) {
 
 void Content::BuildScene(Scene& scene, const std::string& name) {
     Node description = LoadSceneFile(name);
-    World& world = World::Get();
-    Batch batch(true);
-    world.BeginBatch();
-    try {
-        BuildSceneObjects(batch, description, &scene, SceneFile(name));
-        batch.ReadFields();
-    } catch (...) {
-        batch.Abandon();
-        world.EndBatch();
-        throw;
-    }
-    world.EndBatch();
+    InLiveBatch([&](Batch& batch) { BuildSceneObjects(batch, description, &scene, SceneFile(name)); });
 }
 
 void Content::InstallSceneLoader() {

@@ -23,7 +23,10 @@ DriverWork::DriverWork() { __lsan_disable(); }
 DriverWork::~DriverWork() { __lsan_enable(); }
 // The GL driver's threads use dynamic thread-local storage that the leak checker misreads at
 // exit (and then stops with a fatal error); it is the driver's, so it is not tracked.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+// The sanitizer runtime looks this name up, so it cannot be another.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #else
 DriverWork::DriverWork() = default;
 DriverWork::~DriverWork() = default;
@@ -139,7 +142,7 @@ bool Atlas::Place(glm::ivec2 size, const uint8_t* rgba, AtlasSlot& slot) {
 
 const AtlasSlot& Atlas::White() {
     if (!_white.page || _white.page->generation != Gpu::generation) {
-        std::vector<uint8_t> white(WhiteSide * WhiteSide * 4, 255);
+        std::vector<uint8_t> white(size_t(WhiteSide) * WhiteSide * 4, 255);
         Place(glm::ivec2(WhiteSide), white.data(), _white);
     }
     return _white;
@@ -172,6 +175,9 @@ GLuint CompileProgram(const char* vertexSource, const char* fragmentSource, cons
         char text[1024] = {};
         glGetProgramInfoLog(program, sizeof text, nullptr, text);
         Log::Error(fmt::format("Shader {} does not link: {}", name, text));
+        // No program, so that the caller sees the failure instead of drawing nothing.
+        glDeleteProgram(program);
+        return 0;
     }
     return program;
 }

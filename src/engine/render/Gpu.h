@@ -80,4 +80,14 @@ private:
 
 GLuint CompileProgram(const char* vertexSource, const char* fragmentSource, const char* name);
 
+/// A vertex shader for passes over the whole target: one triangle from three vertices and no
+/// buffers (draw with an empty vertex array), with `vUv` running 0..1 across the target.
+inline constexpr const char* FullscreenVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
 }  // namespace Engine::Gpu

@@ -47,14 +47,6 @@ uniform sampler2D uTexture;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor; })";
 
-const char* VignetteVertex = R"(#version 300 es
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-})";
-
 // Strength rises from nothing at (1 - smoothness) of the way to a corner up to the intensity at
 // the corner itself.
 const char* VignetteFragment = R"(#version 300 es
@@ -105,6 +97,20 @@ uint64_t SortKey(int layer, int order, float depth, bool byDepth) {
     return l << 48 | o << 32 | d;
 }
 
+/// An untextured quad over a rectangle, its depth the rectangle's bottom edge.
+DrawQuad RectQuad(Rect rect, Color color, int layer, int order) {
+    DrawQuad quad;
+    quad.corners[0] = rect.min;
+    quad.corners[1] = {rect.Max().x, rect.min.y};
+    quad.corners[2] = rect.Max();
+    quad.corners[3] = {rect.min.x, rect.Max().y};
+    quad.color = color;
+    quad.sortingLayer = layer;
+    quad.order = order;
+    quad.depth = rect.min.y;
+    return quad;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -147,7 +153,7 @@ bool Renderer::Start(glm::ivec2 screenSize) {
     _state = std::make_unique<State>();
     auto& s = *_state;
     s.spriteProgram = Gpu::CompileProgram(SpriteVertex, SpriteFragment, "sprite");
-    s.vignetteProgram = Gpu::CompileProgram(VignetteVertex, VignetteFragment, "vignette");
+    s.vignetteProgram = Gpu::CompileProgram(Gpu::FullscreenVertex, VignetteFragment, "vignette");
     s.spriteMatrix = glGetUniformLocation(s.spriteProgram, "uMatrix");
     s.spriteTexture = glGetUniformLocation(s.spriteProgram, "uTexture");
     s.vignetteColor = glGetUniformLocation(s.vignetteProgram, "uColor");
@@ -258,20 +264,21 @@ void Renderer::Emit(const DrawQuad& quad, Space space) {
     }
     Quad& out = (retain ? s.retainedQuads[list] : s.quads[list]).emplace_back();
     uint32_t color = quad.color.Packed();
+    // A flat colour samples one texel inside the atlas's white block at every corner.
+    glm::vec2 uvOrigin, uvScale(0);
     if (quad.texture) {
         const auto& place = quad.texture->Place();
-        glm::vec2 scale = glm::vec2(quad.texture->Size()) * place.uvPerPixel;
+        uvScale = glm::vec2(quad.texture->Size()) * place.uvPerPixel;
+        uvOrigin = place.uvOrigin;
         out.image = place.image;
-        for (int i = 0; i < 4; ++i) {
-            glm::vec2 uv = place.uvOrigin + quad.uv[i] * scale;
-            out.vertices[i] = {quad.corners[i].x, quad.corners[i].y, uv.x, uv.y, color};
-        }
     } else {
         const auto& white = Gpu::Atlas::Get().White();
-        glm::vec2 uv = (glm::vec2(white.offset) + 2.0f) / glm::vec2(white.page->size);
+        uvOrigin = (glm::vec2(white.offset) + 2.0f) / glm::vec2(white.page->size);
         out.image = white.page->id;
-        for (int i = 0; i < 4; ++i)
-            out.vertices[i] = {quad.corners[i].x, quad.corners[i].y, uv.x, uv.y, color};
+    }
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 uv = quad.texture ? uvOrigin + quad.uv[i] * uvScale : uvOrigin;
+        out.vertices[i] = {quad.corners[i].x, quad.corners[i].y, uv.x, uv.y, color};
     }
     uint64_t key = SortKey(quad.sortingLayer, quad.order, quad.depth, list == WorldList && _sortByY);
     if (retain)
@@ -352,49 +359,24 @@ void Renderer::DrawSprite(const Sprite& sprite, Rect rect, Color color, Space sp
     if (!sprite.texture) return;
     glm::vec2 texSize = glm::max(glm::vec2(sprite.texture->Size()), glm::vec2(1));
     glm::vec2 lo = sprite.pixels.min / texSize, hi = sprite.pixels.Max() / texSize;
-    DrawQuad quad;
+    DrawQuad quad = RectQuad(rect, color, layer, order);
     quad.texture = sprite.texture.get();
-    quad.corners[0] = rect.min;
-    quad.corners[1] = {rect.Max().x, rect.min.y};
-    quad.corners[2] = rect.Max();
-    quad.corners[3] = {rect.min.x, rect.Max().y};
     quad.uv[0] = {lo.x, hi.y};
     quad.uv[1] = hi;
     quad.uv[2] = {hi.x, lo.y};
     quad.uv[3] = lo;
-    quad.color = color;
-    quad.sortingLayer = layer;
-    quad.order = order;
-    quad.depth = rect.min.y;
     Emit(quad, space);
 }
 
 void Renderer::DrawTexture(const Texture& texture, Rect rect, Color color, Space space, int layer,
                            int order) {
-    DrawQuad quad;
+    DrawQuad quad = RectQuad(rect, color, layer, order);
     quad.texture = &texture;
-    quad.corners[0] = rect.min;
-    quad.corners[1] = {rect.Max().x, rect.min.y};
-    quad.corners[2] = rect.Max();
-    quad.corners[3] = {rect.min.x, rect.Max().y};
-    quad.color = color;
-    quad.sortingLayer = layer;
-    quad.order = order;
-    quad.depth = rect.min.y;
     Emit(quad, space);
 }
 
 void Renderer::DrawRect(Rect rect, Color color, Space space, int layer, int order) {
-    DrawQuad quad;
-    quad.corners[0] = rect.min;
-    quad.corners[1] = {rect.Max().x, rect.min.y};
-    quad.corners[2] = rect.Max();
-    quad.corners[3] = {rect.min.x, rect.Max().y};
-    quad.color = color;
-    quad.sortingLayer = layer;
-    quad.order = order;
-    quad.depth = rect.min.y;
-    Emit(quad, space);
+    Emit(RectQuad(rect, color, layer, order), space);
 }
 
 void Renderer::ClearLists() {
@@ -544,7 +526,7 @@ void Renderer::RenderLists(glm::ivec2 viewport, bool toTarget) {
         while (capacity < total) capacity *= 2;
         s.indices.resize(capacity * 6);
         for (uint32_t q = 0; q < capacity; ++q) {
-            uint32_t v = q * 4, *i = &s.indices[q * 6];
+            uint32_t v = q * 4, *i = &s.indices[size_t(q) * 6];
             i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v + 2, i[4] = v + 3, i[5] = v;
         }
         glBindVertexArray(s.vao);
@@ -560,21 +542,21 @@ void Renderer::RenderLists(glm::ivec2 viewport, bool toTarget) {
             s.staging.insert(s.staging.end(), q.vertices, q.vertices + 4);
         }
 
-    glViewport(0, 0, viewport.x, viewport.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(s.clearColor.r, s.clearColor.g, s.clearColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!toTarget && _scenePass) {
-        World::Guarded(nullptr, [&] { _scenePass(viewport); });
+    // Flat, blended drawing over the whole viewport; set again after the scene pass changed it.
+    auto flatState = [&] {
         glViewport(0, 0, viewport.x, viewport.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    flatState();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(s.clearColor.r, s.clearColor.g, s.clearColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!toTarget && _scenePass) {
+        World::Guarded(nullptr, [&] { _scenePass(viewport); });
+        flatState();
     }
 
     glBindVertexArray(s.vao);

@@ -18,8 +18,8 @@ LoadResult<Texture> FromSurface(SDL_Surface* loaded, std::string name, bool shar
     std::vector<uint8_t> pixels(size_t(size.x) * size.y * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < size.y; ++y)
-        std::memcpy(&pixels[size_t(y) * size.x * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(size.x) * 4);
+        std::memcpy(&pixels[size_t(y) * size.x * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch, size_t(size.x) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return {Texture::FromPixels(std::move(pixels), size, std::move(name), shared), {}};
@@ -50,7 +50,8 @@ const std::vector<uint8_t>& Texture::Pixels() const {
 
 LoadResult<Texture> Texture::Decode(std::span<const uint8_t> encoded, std::string name) {
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), int(encoded.size()));
-    return FromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, name.empty() ? "(in memory)" : name, false);
+    return FromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr,
+                       name.empty() ? std::string("(in memory)") : std::move(name), false);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(std::vector<uint8_t> rgba, glm::ivec2 size, std::string name,

@@ -80,14 +80,6 @@ void main() {
 })";
 
 // Copies the resolved picture onto the screen.
-const char* CopyVertexSource = R"(#version 300 es
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-})";
-
 const char* CopyFragmentSource = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -95,21 +87,14 @@ uniform sampler2D uTexture;
 out vec4 outColor;
 void main() { outColor = vec4(texture(uTexture, vUv).rgb, 1.0); })";
 
-const char* BackgroundVertexSource = R"(#version 300 es
-out float vHeight;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vHeight = corner.y;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.999, 1.0);
-})";
-
+// A vertical gradient behind everything, drawn without depth before the meshes.
 const char* BackgroundFragmentSource = R"(#version 300 es
 precision highp float;
-in float vHeight;
+in vec2 vUv;
 uniform vec3 uTop;
 uniform vec3 uBottom;
 out vec4 outColor;
-void main() { outColor = vec4(mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)), 1.0); })";
+void main() { outColor = vec4(mix(uBottom, uTop, clamp(vUv.y, 0.0, 1.0)), 1.0); })";
 
 struct PassState {
     uint32_t generation = 0;
@@ -231,8 +216,8 @@ bool Prepare(PassState& s) {
     s = PassState{};
     s.generation = Gpu::Generation();
     s.meshProgram = Gpu::CompileProgram(MeshVertexSource, MeshFragmentSource, "mesh");
-    s.backgroundProgram = Gpu::CompileProgram(BackgroundVertexSource, BackgroundFragmentSource, "backdrop");
-    s.copyProgram = Gpu::CompileProgram(CopyVertexSource, CopyFragmentSource, "copy");
+    s.backgroundProgram = Gpu::CompileProgram(Gpu::FullscreenVertex, BackgroundFragmentSource, "backdrop");
+    s.copyProgram = Gpu::CompileProgram(Gpu::FullscreenVertex, CopyFragmentSource, "copy");
     if (!s.meshProgram || !s.backgroundProgram || !s.copyProgram) return false;
     auto at = [&](const char* name) { return glGetUniformLocation(s.meshProgram, name); };
     s.model = at("uModel"), s.viewProjection = at("uViewProjection"), s.normalMatrix = at("uNormalMatrix");

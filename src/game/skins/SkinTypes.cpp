@@ -7,7 +7,6 @@ namespace Skins {
 
 void RegisterSkinTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Asset<SkinCard>("SkinCard");
     TypeRegistry::Component<SkinSetter>("SkinSetter");
     TypeRegistry::Component<SkinMenuSlotBase>("SkinMenuSlotBase");
     TypeRegistry::Component<SkinMenuSlot>("SkinMenuSlot");

@@ -2,8 +2,6 @@
 // A chat server on loopback for the chat client's tests: it takes one connection at a time on a
 // thread of its own, keeps every line it hears and says what the test gives it, as given (so a
 // line may arrive in parts).
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,23 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/Loopback.h"
+
 class ChatServer {
 public:
     ChatServer() {
-        _listener = socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(_listener, 8) != 0) {
-            close(_listener);
-            throw std::runtime_error("the chat server cannot listen on loopback");
-        }
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+        _listener = Loopback::Listen(_port, 8);
         _thread = std::thread([this] { Serve(); });
     }
     ~ChatServer() {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include "engine/net/ChatSocket.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
+#include "support/Loopback.h"
 #include "support/LoopbackServer.h"
 #include "support/TestCertificate.h"
 
@@ -30,18 +29,7 @@ constexpr int MaxFrames = 2000;  // a bound on waiting, far above any real excha
 class LineServer {
 public:
     LineServer() {
-        _listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(_listener, 4) != 0) {
-            close(_listener);
-            throw std::runtime_error("the line server cannot listen on loopback");
-        }
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
+        _listener = Loopback::Listen(_port, 4);
         _thread = std::thread([this] { Serve(); });
     }
     ~LineServer() {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/host/Cursor.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Vignette.h"
 
@@ -298,6 +299,24 @@ TEST_F(RendererTest, ScreenshotHoldsTheDrawnFrame) {
     EXPECT_EQ(shot->Size(), ScreenSize);
     EXPECT_EQ(shot->Pixels(), pixels);
     EXPECT_FALSE(Renderer::Get().SaveScreenshot("/nonexistent/dir/shot.png"));
+}
+
+TEST_F(RendererTest, ShadersThatDoNotLinkGiveNoProgram) {
+    // Each fragment shader compiles; the second reads a value the vertex shader never writes.
+    const char* reads = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+out vec4 outColor;
+void main() { outColor = vec4(vUv, 0.0, 1.0); })";
+    const char* unmatched = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+out vec4 outColor;
+void main() { outColor = vec4(vNormal, 1.0); })";
+    GLuint linked = Gpu::CompileProgram(Gpu::FullscreenVertex, reads, "reads");
+    EXPECT_NE(linked, 0u);
+    glDeleteProgram(linked);
+    EXPECT_EQ(Gpu::CompileProgram(Gpu::FullscreenVertex, unmatched, "unmatched"), 0u);
 }
 
 }  // namespace

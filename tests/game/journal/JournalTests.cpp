@@ -20,21 +20,17 @@
 #include "game/journal/InfoTablets.h"
 #include "game/journal/JournalManager.h"
 #include "game/journal/JournalTypes.h"
+#include "support/Lines.h"
 #include "support/LoopbackServer.h"
+#include "support/NetworkFrames.h"
 
 using namespace Morvanthel;
 
 namespace {
 
-constexpr int MaxFrames = 3000;  // a bound on waiting, far above any real exchange
+bool Logged(const LogCapture& log, std::string_view part) { return AnyLineHolds(log.Lines(), part); }
 
-bool Logged(const LogCapture& log, std::string_view part) {
-    for (auto& line : log.Lines())
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
-
-struct JournalTest : ::testing::Test {
+struct JournalTest : ::testing::Test, NetworkFrames {
     Reply reply{200, "{}"};
     std::mutex replyMutex;
     LoopbackServer server{[this](const ReceivedRequest&) {
@@ -61,13 +57,6 @@ struct JournalTest : ::testing::Test {
     }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Engine::World::Get().Frame();
-    }
-    static bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
-            Engine::WebRequests::WaitForActivity(10);
-            Engine::World::Get().Frame();
-        }
-        return done();
     }
     /// Frames until every request is answered and its task has finished.
     static void Settle() {

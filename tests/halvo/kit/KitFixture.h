@@ -21,6 +21,7 @@
 #include "halvo/kit/KitConsole.h"
 #include "halvo/kit/KitTypes.h"
 #include "halvo/kit/LevelLoader.h"
+#include "support/Lines.h"
 
 namespace KitTesting {
 
@@ -94,11 +95,7 @@ struct KitFixture : ::testing::Test {
         object.SetPosition({at, 0});
         return object.AddComponent<T>();
     }
-    bool Logged(std::string_view text) const {
-        for (auto& line : log)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(std::string_view text) const { return AnyLineHolds(log, text); }
 
     TestConsole* console = nullptr;
     Halvo::LevelLoader* loader = nullptr;
