@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 
 #include "account/AccountFixture.h"
 #include "account/kestrane/Transport.h"
@@ -426,8 +427,14 @@ TEST_F(CloudSaveTest, ARunReachesTheSignedInUserAndPostsItsScoreWithTheSessionTo
     HighscoreEntry entry{RunLinks::GameServerId,  RunLinks::UserId(), 130, 4, 13.9f, "", "0.1.0", 100,
                          RunLinks::SessionToken()};
     RunLinks::PostHighscore(entry);
-    ASSERT_TRUE(RunUntil([&] { return !Sent("POST").empty() && Sent("POST").back().path == "/highscores"; }));
-    auto post = Sent("POST").back();
+    // Other posts (the session's own) may land after the score's, so it is looked for among all.
+    auto scorePost = [&]() -> std::optional<ReceivedRequest> {
+        for (auto& request : Sent("POST"))
+            if (request.path == "/highscores") return request;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(RunUntil([&] { return scorePost().has_value(); }));
+    auto post = *scorePost();
     EXPECT_EQ(post.Header("Authorization"), std::string("Bearer ") + Token);
     EXPECT_EQ(post.body, R"({"gameId":"0123456789abcdef01234567","userId":"u1","userName":"","score":130,)"
                          R"("kills":4,"time":13,"detail":"","version":"0.1.0","multiplierPercent":100})");
