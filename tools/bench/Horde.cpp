@@ -87,7 +87,15 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
     // Three shots kill: the record's hit points are two shots and a bit. A packed crowd lives.
     auto data = std::make_shared<ActorData>(*Engine::Assets::Load<ActorData>("data/world/horde_grunt"));
     data->_hp = spec.packed ? UnendingHp : (HordeSpec::HitsToKill - 1) * ShotDamage + 1;
-    data->_speed = HordeSpec::EnemySpeed * Engine::Time::FixedDeltaTime;
+    // An enemy's chase speed climbs by Enemy::SpeedRecovery a frame for as long as it is not above
+    // the record's speed, so it settles on the first multiple of that step above it: with the
+    // record at the horde's speed, a crowd would chase at 3 units a second. So the record stands a
+    // hair under the horde's step, and each enemy starts with the knockback that makes its first
+    // climb end on that step exactly.
+    const float step = HordeSpec::EnemySpeed * Engine::Time::FixedDeltaTime;
+    constexpr float Hair = 1e-6f;
+    data->_speed = step - Hair;
+    const float startKnockback = Enemy::SpeedRecovery - step;
     auto enemyTemplate = Engine::Content::LoadTemplate("run/horde_enemy");
     std::vector<Engine::Ref<Enemy>> enemies(size_t(spec.enemies));
     size_t objectsPerEnemy = 0;
@@ -97,6 +105,7 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
                                                               Ring(avatar.Position(), spec.StartSpread()));
         Enemy* enemy = object.GetComponent<Enemy>();
         enemy->Initialize(data);
+        enemy->AddKnockback(startKnockback);
         slot = Engine::Ref<Enemy>(enemy);
         objectsPerEnemy = CountObjects(object);
         ++spawned;
