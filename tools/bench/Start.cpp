@@ -10,27 +10,19 @@
 #include <string>
 
 #include "Horde.h"
-#include "engine/audio/Audio.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Content.h"
 #include "engine/data/Random.h"
 #include "engine/host/App.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "game/GameTypes.h"
 #include "game/actors/ActorData.h"
 #include "game/actors/Enemy.h"
 #include "game/avatar/Player.h"
-#include "game/journal/JournalManager.h"
 #include "game/run/RoundManager.h"
-#include "game/session/EntryPoint.h"
 #include "game/session/Game.h"
-#include "game/session/GameManager.h"
-#include "game/ui/account/AccountUI.h"
-#include "halvo/home/AccountWallet.h"
 
 namespace Bench {
 
@@ -50,25 +42,15 @@ double StatusMb(const char* key) {
     return 0;
 }
 
-/// The game booted as Boot does it, with sound and input, but with no window and so nothing
-/// drawn: title, hub and run, then the run played on. Its memory is that of the game itself,
+/// The game booted without a window, with sound and input and nothing drawn: title, hub and
+/// run, then the run played on. Its memory is that of the game itself,
 /// without what a drawing context costs on the machine the bench runs on.
 bool RunUndrawn(StartStats& stats) {
-    using namespace Morvanthel;
-    RegisterAllTypes();
-    if (!Engine::Content::LoadAll().empty()) return false;
-    Engine::Random::InjectSeed(7);
-    Engine::Audio::Open();
-    Engine::Input::Attach();
+    Morvanthel::BootOptions options;
+    options.seed = 7;
+    options.window = false;
+    if (!Morvanthel::Boot(options)) return false;
     auto& world = Engine::World::Get();
-    world.SetBuildScenes({"Menu", "Hub", "Run"});
-    Engine::Content::InstallSceneLoader();
-    EntryPoint::Install();
-    JournalManager::ConnectRun();
-    GameManager::ConnectRun();
-    AccountUI::SetWalletPageOpener(
-        [](Engine::Object& area, Kestrane::VelkariApi*) { Halvo::AccountWallet::OpenIn(area); });
-    world.LoadSceneNow("Menu");
     for (auto [index, name] : {std::pair{1, "Hub"}, std::pair{2, "Run"}}) {
         world.LoadScene(index);
         for (int frame = 0; frame < 60 && !world.FindScene(name); ++frame) Engine::App::Get().Step(false);

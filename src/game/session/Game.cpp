@@ -44,8 +44,10 @@ bool Boot(const BootOptions& options) {
     app.title = handheld ? "Halvo" : "Morvanthel";
     app.size = options.screen;
     auto& window = Engine::App::Get();
-    if (!window.Open(app)) return false;
-    window.SetFixedClock(options.fixedClock);
+    if (options.window) {
+        if (!window.Open(app)) return false;
+        window.SetFixedClock(options.fixedClock);
+    }
     Engine::Audio::Open();  // without a sound device it logs so once and plays silently
     Engine::Input::Attach();
     auto& world = Engine::World::Get();

@@ -12,6 +12,9 @@ struct BootOptions {
     uint64_t seed = 0;        ///< 0: seeded from the clock.
     bool fixedClock = false;  ///< Exactly one logic frame per loop, however fast the machine.
     std::string program = "morvanthel";
+    /// Without a window nothing is drawn and the loop is stepped by the caller: the game's own
+    /// memory, apart from what a drawing context costs, is measured so.
+    bool window = true;
 };
 
 /// Registers every library's types, loads the content, opens the window and loads the first
