@@ -110,6 +110,7 @@ FrameStats RunBareHorde(const HordeSpec& spec) {
     }
     std::fprintf(stderr, "bare horde n=%d: %d kills %ld hits\n", spec.enemies, kills, listener.total);
     std::vector<glm::vec2> centres;
+    centres.reserve(enemies.size());
     for (b2Body* body : enemies) centres.push_back({body->GetPosition().x, body->GetPosition().y});
     FrameStats stats = FrameStats::Of(std::move(frames));
     stats.overlap = MeanOverlap(centres, HordeSpec::EnemyRadius);

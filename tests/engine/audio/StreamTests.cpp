@@ -117,7 +117,7 @@ TEST_F(StreamTest, StreamedClipSoundsAndLoopsAsTheClipHeldWhole) {
     }
     EXPECT_GT(loudest, 0.1);
     EXPECT_LT(differs, 1e-5);
-    float expected = std::fmod(float(heard[0].size() / 2) / Rate, Seconds);
+    float expected = std::fmod(float(heard[0].size()) / 2 / float(Rate), Seconds);
     EXPECT_NEAR(position[0], expected, 0.02);
     EXPECT_NEAR(position[1], expected, 0.02);
 }
@@ -130,7 +130,7 @@ TEST_F(StreamTest, StreamedClipEndsOnceAndSurvivesStallsAndLostFiles) {
     auto& once = Source(clip, false);
     once.Play();
     Play(Rate);
-    Audio::Render(size_t(Rate * 2));  // a stall longer than every queued buffer
+    Audio::Render(size_t(Rate) * 2);  // a stall longer than every queued buffer
     Audio::Update();
     auto after = Play(FrameChunk * 4);
     EXPECT_TRUE(once.IsPlaying());
