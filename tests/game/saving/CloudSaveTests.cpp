@@ -72,13 +72,15 @@ struct CloudSaveTest : AccountTest {
                 found.push_back(request);
         return found;
     }
-    static int PointsIn(const ReceivedRequest& patch) {
+    /// The record that an upload of the cloud slot carries.
+    static MorvanthelSaveData RecordIn(const ReceivedRequest& patch) {
         Kestrane::Savejson body;
         MorvanthelSaveData record;
         EXPECT_EQ(Engine::FromJson(patch.body, body), std::nullopt);
         EXPECT_EQ(Engine::FromJson(body.savejson, record), std::nullopt);
-        return record._corruptionPoints;
+        return record;
     }
+    static int PointsIn(const ReceivedRequest& patch) { return RecordIn(patch)._corruptionPoints; }
     /// Answers the slot's read with `read` and a creation with the server's copy of what came.
     void Serve(const Reply& read, const Reply& create = {}) {
         Script([read, create](const ReceivedRequest& request) {
@@ -207,11 +209,7 @@ TEST_F(CloudSaveTest, EntriesNamingNoItemAreWrittenBackUnchanged) {
     ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
     auto patches = Sent("PATCH");
     ASSERT_EQ(patches.size(), 1u);
-    Kestrane::Savejson body;
-    MorvanthelSaveData record;
-    ASSERT_EQ(Engine::FromJson(patches[0].body, body), std::nullopt);
-    ASSERT_EQ(Engine::FromJson(body.savejson, record), std::nullopt);
-    EXPECT_EQ(Engine::ToJson(record._inventory),
+    EXPECT_EQ(Engine::ToJson(RecordIn(patches[0])._inventory),
               R"({"_inventory":[{"_id":"030012","_quantity":3},{"_id":"039999","_quantity":7}]})");
 }
 
@@ -238,10 +236,7 @@ TEST_F(CloudSaveTest, SavingProgressWritesTheStoreAndUploadsOnlyAChangedRecord) 
     ASSERT_TRUE(RunUntil([&] { return !SaveSystem::IsUploading(); }));
     auto patches = Sent("PATCH");
     ASSERT_EQ(patches.size(), 1u);
-    Kestrane::Savejson body;
-    MorvanthelSaveData record;
-    ASSERT_EQ(Engine::FromJson(patches[0].body, body), std::nullopt);
-    ASSERT_EQ(Engine::FromJson(body.savejson, record), std::nullopt);
+    MorvanthelSaveData record = RecordIn(patches[0]);
     EXPECT_EQ(record._enemiesDefeated, 3);
     EXPECT_EQ(record._corruptionPoints, 50);
 }
