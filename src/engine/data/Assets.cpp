@@ -20,6 +20,7 @@ struct Cache {
     /// Loader assets by (type, key); data assets and templates under their own type too.
     std::map<std::pair<std::type_index, std::string>, Entry> entries;
     std::vector<std::string> loading;  ///< Data assets being read, to catch loops.
+    uint64_t generation = 0;
 };
 
 Cache& Shared() {
@@ -152,6 +153,11 @@ size_t Assets::ReleaseUnused() {
 
 size_t Assets::CachedCount() { return Shared().entries.size(); }
 
-void Assets::Clear() { Shared().entries.clear(); }
+void Assets::Clear() {
+    Shared().entries.clear();
+    ++Shared().generation;
+}
+
+uint64_t Assets::Generation() { return Shared().generation; }
 
 }  // namespace Engine

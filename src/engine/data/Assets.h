@@ -43,6 +43,9 @@ public:
     static size_t CachedCount();
     /// Forgets the cache (tests, shutdown); loaders stay.
     static void Clear();
+    /// Counts the times the cache was forgotten: whoever remembers an asset it was handed
+    /// (an object template) asks again once this has changed.
+    static uint64_t Generation();
 };
 
 }  // namespace Engine

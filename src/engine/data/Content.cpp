@@ -22,6 +22,7 @@ struct State {
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
     std::vector<std::string> expanding;  ///< Template keys being loaded, to catch loops.
     std::function<std::optional<int>(std::string_view)> layerNames;
+    uint64_t layerNamesVersion = 0;  ///< Changes with the layer names, which template plans read.
 };
 
 State& Shared() {
@@ -136,22 +137,77 @@ Node ExpandObject(const Node& description) {
 
 // ---- Building ------------------------------------------------------------------------------
 
+/// One component of a template object as the first instance found it.
+struct PlannedComponent {
+    const TypeInfo* type = nullptr;
+    std::optional<bool> enabled;
+    const Node* values = nullptr;  ///< Null when there are none to read.
+    FieldPlan fields;              ///< Filled once the first instance read them.
+};
+
+/// One object of a template, its properties read once.
+struct PlannedObject {
+    std::string name;
+    const Node* files = nullptr;     ///< Files whose references start here.
+    const Node* children = nullptr;  ///< The children's descriptions.
+    std::optional<bool> active;
+    std::optional<int> layer;
+    const std::string* tag = nullptr;
+    std::optional<glm::vec3> position;
+    std::optional<glm::quat> rotation;
+    std::optional<glm::vec3> scale;
+    std::deque<PlannedComponent> components;  ///< A deque: the batch points into it while it grows.
+};
+
+/// What a reference or an asset of a template turned out to be, in the order they are read.
+struct Answer {
+    const Node* node = nullptr;
+    const std::type_info* target = nullptr;
+    bool inside = false;  ///< A reference to an object of the instance itself.
+    size_t object = 0;    ///< That object, by build order.
+    int component = -1;   ///< Its component by index, or -1 for the object.
+    std::weak_ptr<void> asset;
+    uint64_t generation = 0;  ///< Of the asset cache when the asset was had.
+};
+
+}  // namespace
+
+/// What building the first instance of a template learnt, so that later instances skip
+/// looking up properties, types, fields, paths and asset keys: objects in build order, and
+/// the answers to every reference and asset in reading order. An answer whose node differs
+/// is asked again the long way, so that a plan can only cost time, never change a result.
+struct TemplatePlan {
+    std::deque<PlannedObject> objects;
+    std::vector<Answer> answers;
+    uint64_t layerNames = 0;  ///< The layer names' version that the plan's layers were read with.
+};
+
+namespace {
+
 /// One object of a batch, with what reading its fields needs.
 struct Built {
     Object* object = nullptr;  ///< Null for the level of a scene's roots.
     Built* parent = nullptr;
+    size_t index = 0;  ///< In build order.
     std::vector<Built*> children;
-    std::vector<std::string> rootOf;  ///< Files whose references start here.
+    const Node* files = nullptr;  ///< Files whose references start here.
+    std::string sceneFile;        ///< The scene file, for the level of a scene's roots.
     struct Fields {
         Component* component;
         const TypeInfo* type;  ///< The component's registered type, known when it was added.
         const Node* values;
+        PlannedComponent* planned;  ///< Where a plan keeps what reading learns, or reads it from.
     };
     std::vector<Fields> fields;
 };
 
-bool Contains(const std::vector<std::string>& files, const std::shared_ptr<const std::string>& file) {
-    return file && std::find(files.begin(), files.end(), *file) != files.end();
+bool Contains(const Built& built, const std::shared_ptr<const std::string>& file) {
+    if (!file) return false;
+    if (!built.sceneFile.empty() && built.sceneFile == *file) return true;
+    if (built.files)
+        for (size_t i = 0; i < built.files->Size(); ++i)
+            if ((*built.files)[i].Text() == *file) return true;
+    return false;
 }
 
 /// Builds one batch of objects: first every object and component, then every field, so that
@@ -161,16 +217,24 @@ class Batch : public ReadContext {
 public:
     explicit Batch(bool live) : _live(live) {}
 
+    /// Builds from a template's plan (when it has one), or records one while building.
+    void FollowPlan(TemplatePlan* plan, bool recording) {
+        _plan = plan;
+        _recording = recording;
+    }
+
     /// The level of a scene's roots, for references written in a scene file.
     Built& SceneLevel(Scene* scene, const std::string& file) {
         _scene = scene;
         Built& level = _built.emplace_back();
-        level.rootOf.push_back(file);
+        level.index = _built.size() - 1;
+        level.sceneFile = file;
         _top = &level;
         return level;
     }
 
     Built& Build(const Node& description, Built* parent, Object* liveParent) {
+        if (_plan && !_recording) return BuildPlanned(_plan->objects[_built.size()], parent, liveParent);
         static const std::vector<std::string_view> keys = {
             "name", "active", "layer", "tag", "position", "rotation", "scale", "components", "children"};
         for (size_t i = 0; i < description.Size(); ++i) {
@@ -180,23 +244,33 @@ public:
         }
         std::string name = "Object";
         if (const Node* n = description.Find("name")) name = ScalarText(*n, "a name");
+        PlannedObject* planned = _plan ? &_plan->objects.emplace_back() : nullptr;
+        if (planned) planned->name = name;
         Built& built = _built.emplace_back();
+        built.index = _built.size() - 1;
         built.parent = parent;
         if (parent) parent->children.push_back(&built);
         Object* parentObject = parent && parent->object ? parent->object : liveParent;
         if (_live) {
-            built.object = &World::Get().CreateObject(name, parentObject);
+            built.object = &World::Get().CreateObject(std::move(name), parentObject);
             if (!parent || !parent->object) _roots.push_back(built.object);
         } else {
-            built.object = _detached.emplace_back(std::make_unique<Object>(name)).get();
+            built.object = _detached.emplace_back(std::make_unique<Object>(std::move(name))).get();
         }
         if (!_top) _top = &built;
-        if (const Node* files = description.Find(RootFilesKey))
-            for (size_t i = 0; i < files->Size(); ++i) built.rootOf.push_back((*files)[i].Text());
-        ApplyProperties(*built.object, description);
-        if (const Node* components = description.Find("components")) AddComponents(built, *components);
-        if (const Node* children = description.Find("children"))
+        built.files = description.Find(RootFilesKey);
+        ApplyProperties(*built.object, description, planned);
+        if (const Node* components = description.Find("components"))
+            AddComponents(built, *components, planned);
+        if (const Node* children = description.Find("children")) {
+            if (planned) {
+                planned->files = built.files;
+                planned->children = children;
+            }
             for (size_t i = 0; i < children->Size(); ++i) Build((*children)[i], &built, nullptr);
+        } else if (planned) {
+            planned->files = built.files;
+        }
         return built;
     }
 
@@ -204,7 +278,11 @@ public:
     void ReadFields() {
         for (Built& built : _built) {
             _current = &built;
-            for (auto& [component, type, fields] : built.fields) {
+            for (auto& [component, type, fields, planned] : built.fields) {
+                if (_plan && !_recording) {
+                    if (planned->values) type->Read(dynamic_cast<void*>(component), planned->fields, *this);
+                    continue;
+                }
                 if (fields->IsNull()) continue;
                 if (!fields->IsMap()) throw ContentError(*fields, "expected a map of fields");
                 if (fields->Find("enabled")) {
@@ -213,6 +291,10 @@ public:
                     type->Read(dynamic_cast<void*>(component), rest, *this);
                 } else {
                     type->Read(dynamic_cast<void*>(component), *fields, *this);
+                }
+                if (planned) {
+                    planned->values = fields;
+                    planned->fields = type->Plan(*fields, "enabled");
                 }
             }
         }
@@ -227,24 +309,99 @@ public:
         }
     }
 
-    Handle ResolveReference(const Node& node, const std::type_info& target) override;
+    Handle ResolveReference(const Node& node, const std::type_info& target) override {
+        if (Answer* answer = Recalled(node, target); answer && answer->inside) {
+            Object& object = *_built[answer->object].object;
+            return answer->component < 0 ? object.GetHandle()
+                                         : object.ComponentAt(size_t(answer->component)).GetHandle();
+        }
+        _resolvedIn = nullptr;
+        Handle found = Resolve(node, target);
+        if (_plan && _recording) {
+            Answer& answer = _plan->answers.emplace_back();
+            answer.node = &node;
+            answer.target = &target;
+            if (_resolvedIn && _resolvedIn->object) {
+                Object& object = *_resolvedIn->object;
+                answer.inside = true;
+                answer.object = _resolvedIn->index;
+                for (size_t i = 0; i < object.ComponentCount() && found != object.GetHandle(); ++i)
+                    if (object.ComponentAt(i).GetHandle() == found) answer.component = int(i);
+                if (found != object.GetHandle() && answer.component < 0) answer.inside = false;
+            }
+        }
+        return found;
+    }
 
     std::shared_ptr<void> LoadAsset(const Node& node, const std::type_info& target) override {
+        Answer* answer = Recalled(node, target);
+        if (answer && answer->generation == Assets::Generation())
+            if (auto known = answer->asset.lock()) return known;
         const std::string& key = ScalarText(node, "an asset key");
+        std::shared_ptr<void> asset;
         try {
-            return Assets::Load(std::type_index(target), key);
+            asset = Assets::Load(std::type_index(target), key);
         } catch (const MissingAsset& e) {
             throw ContentError(node, e.what());
         }
+        if (_plan && _recording) {
+            answer = &_plan->answers.emplace_back();
+            answer->node = &node;
+            answer->target = &target;
+        }
+        if (answer) {
+            answer->asset = asset;
+            answer->generation = Assets::Generation();
+        }
+        return asset;
     }
 
 private:
-    void ApplyProperties(Object& object, const Node& description) {
+    /// The next answer of the plan being followed, when it is about this node.
+    Answer* Recalled(const Node& node, const std::type_info& target) {
+        if (!_plan || _recording || _answer >= _plan->answers.size()) return nullptr;
+        Answer& answer = _plan->answers[_answer++];
+        return answer.node == &node && *answer.target == target ? &answer : nullptr;
+    }
+
+    Handle Resolve(const Node& node, const std::type_info& target);
+
+    Built& BuildPlanned(PlannedObject& planned, Built* parent, Object* liveParent) {
+        Built& built = _built.emplace_back();
+        built.index = _built.size() - 1;
+        built.parent = parent;
+        if (parent) parent->children.push_back(&built);
+        built.object = &World::Get().CreateObject(planned.name, parent ? parent->object : liveParent);
+        if (!parent) _roots.push_back(built.object);
+        if (!_top) _top = &built;
+        built.files = planned.files;
+        Object& object = *built.object;
+        if (planned.active) object.SetActive(*planned.active);
+        if (planned.layer) object.SetLayer(*planned.layer);
+        if (planned.tag) object.SetTag(*planned.tag);
+        if (planned.position) object.SetLocalPosition(*planned.position);
+        if (planned.rotation) object.SetLocalRotation(*planned.rotation);
+        if (planned.scale) object.SetLocalScale(*planned.scale);
+        built.fields.reserve(planned.components.size());
+        for (PlannedComponent& component : planned.components) {
+            auto made = component.type->CreateComponent();
+            if (component.enabled) made->SetEnabled(*component.enabled);
+            Component& attached = object.Attach(std::move(made));
+            built.fields.push_back({&attached, component.type, component.values, &component});
+        }
+        if (planned.children)
+            for (size_t i = 0; i < planned.children->Size(); ++i)
+                Build((*planned.children)[i], &built, nullptr);
+        return built;
+    }
+
+    void ApplyProperties(Object& object, const Node& description, PlannedObject* planned) {
         NullReadContext plain;
         if (const Node* active = description.Find("active")) {
             bool value = true;
             FieldCodec<bool>::Read(value, *active, plain);
             object.SetActive(value);
+            if (planned) planned->active = value;
         }
         if (const Node* layer = description.Find("layer")) {
             const std::string& text = ScalarText(*layer, "a layer");
@@ -254,27 +411,35 @@ private:
             if (!number && Shared().layerNames) number = Shared().layerNames(text);
             if (!number) throw ContentError(*layer, fmt::format("unknown layer '{}'", text));
             object.SetLayer(*number);
+            if (planned) planned->layer = number;
         }
-        if (const Node* tag = description.Find("tag")) object.SetTag(ScalarText(*tag, "a tag"));
+        if (const Node* tag = description.Find("tag")) {
+            object.SetTag(ScalarText(*tag, "a tag"));
+            if (planned) planned->tag = &tag->Text();
+        }
         if (const Node* position = description.Find("position")) {
             glm::vec3 value(0);
             FieldCodec<glm::vec3>::Read(value, *position, plain);
             object.SetLocalPosition(value);
+            if (planned) planned->position = value;
         }
         if (const Node* rotation = description.Find("rotation")) {
+            glm::quat value;
             if (rotation->IsScalar()) {
                 float degrees = 0;
                 FieldCodec<float>::Read(degrees, *rotation, plain);
-                object.SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+                value = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
             } else {
                 // Angles about x, y and z in degrees (3D objects): turned about z, then x, then y.
                 glm::vec3 angles(0);
                 FieldCodec<glm::vec3>::Read(angles, *rotation, plain);
                 angles = glm::radians(angles);
-                object.SetLocalRotation(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
-                                        glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
-                                        glm::angleAxis(angles.z, glm::vec3(0, 0, 1)));
+                value = glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) *
+                        glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
+                        glm::angleAxis(angles.z, glm::vec3(0, 0, 1));
             }
+            object.SetLocalRotation(value);
+            if (planned) planned->rotation = value;
         }
         if (const Node* scale = description.Find("scale")) {
             glm::vec3 value(1);
@@ -286,10 +451,11 @@ private:
                 FieldCodec<glm::vec3>::Read(value, *scale, plain);
             }
             object.SetLocalScale(value);
+            if (planned) planned->scale = value;
         }
     }
 
-    void AddComponents(Built& built, const Node& components) {
+    void AddComponents(Built& built, const Node& components, PlannedObject* planned) {
         if (components.IsNull()) return;
         if (!components.IsMap()) throw ContentError(components, "components must be a map of type to fields");
         for (size_t i = 0; i < components.Size(); ++i) {
@@ -299,14 +465,20 @@ private:
                 throw ContentError(components[i], fmt::format("unknown component type '{}'", name));
             auto component = type->CreateComponent();
             if (!component) throw ContentError(components[i], fmt::format("{} cannot be created", name));
+            PlannedComponent* plannedComponent = nullptr;
+            if (planned) {
+                plannedComponent = &planned->components.emplace_back();
+                plannedComponent->type = type;
+            }
             if (const Node* enabled = components[i].IsMap() ? components[i].Find("enabled") : nullptr) {
                 NullReadContext plain;
                 bool value = true;
                 FieldCodec<bool>::Read(value, *enabled, plain);
                 component->SetEnabled(value);
+                if (plannedComponent) plannedComponent->enabled = value;
             }
             Component& attached = built.object->Attach(std::move(component));
-            built.fields.push_back({&attached, type, &components[i]});
+            built.fields.push_back({&attached, type, &components[i], plannedComponent});
         }
     }
 
@@ -324,6 +496,10 @@ private:
     Handle Placeholder(const Node& node, const std::type_info& target, const std::string& typeName);
 
     bool _live;
+    TemplatePlan* _plan = nullptr;
+    bool _recording = false;
+    size_t _answer = 0;            ///< The next answer of the plan.
+    Built* _resolvedIn = nullptr;  ///< Where the last reference landed, when inside the batch.
     std::deque<Built> _built;
     Built* _top = nullptr;
     Built* _current = nullptr;
@@ -333,7 +509,7 @@ private:
     std::vector<std::unique_ptr<Entity>> _placeholders;
 };
 
-Handle Batch::ResolveReference(const Node& node, const std::type_info& target) {
+Handle Batch::Resolve(const Node& node, const std::type_info& target) {
     std::string text = ScalarText(node, "a path of object names");
     std::string typeName;
     if (auto colon = text.rfind(':'); colon != std::string::npos) {
@@ -342,7 +518,7 @@ Handle Batch::ResolveReference(const Node& node, const std::type_info& target) {
     }
     // Start at the root object of the file the path is written in.
     Built* built = _current;
-    while (built && !Contains(built->rootOf, node.File())) built = built->parent;
+    while (built && !Contains(*built, node.File())) built = built->parent;
     if (!built) built = _top;
     Object* outside = nullptr;  // past the batch: a live object, or the level of outsideScene
     Scene* outsideScene = _scene;
@@ -396,6 +572,7 @@ Handle Batch::ResolveReference(const Node& node, const std::type_info& target) {
     }
     Object* found = beyond ? outside : built->object;
     if (!found) throw fail();
+    if (!beyond) _resolvedIn = built;
     return Pick(*found, node, target, typeName);
 }
 
@@ -585,6 +762,7 @@ void Content::SetRoot(std::filesystem::path root) {
 
 void Content::SetLayerNames(std::function<std::optional<int>(std::string_view)> lookup) {
     Shared().layerNames = std::move(lookup);
+    ++Shared().layerNamesVersion;
 }
 
 std::shared_ptr<const Template> Content::LoadTemplate(std::string_view requested) {
@@ -624,8 +802,19 @@ Object& Content::Instantiate(std::string_view key, Object* parent, std::optional
 }
 
 Object& Content::Instantiate(const Template& source, Object* parent, std::optional<glm::vec3> position) {
-    Object& root = LiveBatch(
-        [&](Batch& batch) -> Object& { return *batch.Build(source.Description(), nullptr, parent).object; });
+    // The first instance records a plan that the next ones follow; one that fails leaves none.
+    std::shared_ptr<TemplatePlan> plan = source._plan;
+    if (plan && plan->layerNames != Shared().layerNamesVersion) plan.reset();
+    bool recording = !plan;
+    if (recording) {
+        plan = std::make_shared<TemplatePlan>();
+        plan->layerNames = Shared().layerNamesVersion;
+    }
+    Object& root = LiveBatch([&](Batch& batch) -> Object& {
+        batch.FollowPlan(plan.get(), recording);
+        return *batch.Build(source.Description(), nullptr, parent).object;
+    });
+    if (recording) source._plan = std::move(plan);
     if (position) root.SetLocalPosition(*position);
     return root;
 }

@@ -14,6 +14,7 @@ namespace Engine {
 
 class Object;
 class Scene;
+struct TemplatePlan;
 
 /// An object template from content/templates: its description with every base template
 /// merged in, ready to build instances from.
@@ -27,6 +28,8 @@ private:
     friend class Content;
     std::string _key;
     Node _description;
+    /// What building the first instance learnt, for the next ones.
+    mutable std::shared_ptr<TemplatePlan> _plan;
 };
 
 /// The content folder: object templates, scenes and data assets written in YAML.

@@ -13,6 +13,10 @@ namespace {
 struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, TypeInfo*> byId;
+    /// The same by the address of the type's name: a type_index hashes the whole name, and a
+    /// content batch or a clone asks once per component. A type seen under another address
+    /// (another copy of its type_info) is found by name and remembered under that one too.
+    std::unordered_map<const char*, TypeInfo*> byNameAddress;
     std::unordered_map<std::string, TypeInfo*> byName;
     std::vector<const TypeInfo*> named;
 };
@@ -34,8 +38,12 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 TypeInfo* TypeRegistry::Lookup(std::type_index id) {
     auto& types = Types();
+    if (auto known = types.byNameAddress.find(id.name()); known != types.byNameAddress.end())
+        return known->second;
     auto it = types.byId.find(id);
-    return it == types.byId.end() ? nullptr : it->second;
+    if (it == types.byId.end()) return nullptr;
+    types.byNameAddress.emplace(id.name(), it->second);
+    return it->second;
 }
 
 TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
@@ -106,6 +114,41 @@ void TypeInfo::Read(void* object, const Node& node, ReadContext& context) const 
             throw ContentError(node[i], fmt::format("{} has no field '{}'", _name, key));
         }
         field->type->read(field->Address(address), node[i], context);
+    }
+    for (const TypeInfo* t = this; t; object = t->_base ? t->_toBase(object) : nullptr, t = t->_base)
+        if (t->_loaded) {
+            t->_loaded(object);
+            break;
+        }
+}
+
+FieldPlan TypeInfo::Plan(const Node& node, std::string_view skip) const {
+    FieldPlan plan;
+    if (node.IsNull()) return plan;
+    if (!node.IsMap()) Detail::WrongKind(node, _name);
+    for (size_t i = 0; i < node.Size(); ++i) {
+        const std::string& key = node.KeyAt(i);
+        if (!skip.empty() && key == skip) continue;
+        int hops = 0;
+        const FieldInfo* field = nullptr;
+        for (const TypeInfo* owner = this; owner && !field; owner = owner->_base, ++hops)
+            for (auto& f : owner->_fields)
+                if (f.name == key) {
+                    field = &f;
+                    break;
+                }
+        if (!field) throw ContentError(node[i], fmt::format("{} has no field '{}'", _name, key));
+        plan.entries.push_back({field, hops - 1, &node[i]});
+    }
+    return plan;
+}
+
+void TypeInfo::Read(void* object, const FieldPlan& plan, ReadContext& context) const {
+    for (auto& entry : plan.entries) {
+        void* address = object;
+        const TypeInfo* owner = this;
+        for (int hop = 0; hop < entry.hops; ++hop, owner = owner->_base) address = owner->_toBase(address);
+        entry.field->type->read(entry.field->Address(address), *entry.value, context);
     }
     for (const TypeInfo* t = this; t; object = t->_base ? t->_toBase(object) : nullptr, t = t->_base)
         if (t->_loaded) {

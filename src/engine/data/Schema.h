@@ -88,6 +88,17 @@ struct OperationInfo {
 
 enum class TypeKind { Record, Component, Asset };
 
+/// A map of field values matched once against a type's fields, so that many instances can be
+/// read from it without looking their keys up again (object templates).
+struct FieldPlan {
+    struct Entry {
+        const FieldInfo* field = nullptr;
+        int hops = 0;  ///< Steps from the type to the base that owns the field.
+        const Node* value = nullptr;
+    };
+    std::vector<Entry> entries;  ///< In the map's order.
+};
+
 /// Everything known about a described type: its fields (own, in order), base and operations.
 class TypeInfo {
 public:
@@ -117,6 +128,10 @@ public:
     std::shared_ptr<void> Create() const { return _create ? _create() : nullptr; }
     /// Reads, writes or copies a whole instance of this type.
     void Read(void* object, const Node& node, ReadContext& context) const;
+    /// Matches a map's keys (but `skip`) to fields, raising what Read raises for an unknown key.
+    FieldPlan Plan(const Node& node, std::string_view skip = {}) const;
+    /// Reads a planned map as Read reads the map itself.
+    void Read(void* object, const FieldPlan& plan, ReadContext& context) const;
     void Write(const void* object, Node& out, WriteContext& context) const;
     void Copy(void* to, const void* from, CopyContext& context) const;
 

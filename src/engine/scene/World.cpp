@@ -366,7 +366,7 @@ void World::DestroyNow(Object& object) {
     object._destroyed = true;
     if (object._activeInHierarchy) SetHierarchyActive(object, false);
     if (!Entity::Resolve(h)) return;
-    std::function<void(Object&)> notify = [&](Object& o) {
+    auto notify = [&](auto& self, Object& o) -> void {
         o._destroyed = true;
         for (size_t i = 0; i < o._components.size(); ++i) {
             Component& c = *o._components[i];
@@ -374,16 +374,16 @@ void World::DestroyNow(Object& object) {
             RemoveFromLists(c);
             if (c._awoken) Guarded(&c, [&] { c.OnDestroy(); });
         }
-        for (size_t i = 0; i < o._children.size(); ++i) notify(*o._children[i]);
+        for (size_t i = 0; i < o._children.size(); ++i) self(self, *o._children[i]);
     };
-    notify(object);
-    std::function<size_t(Object&)> count = [&](Object& o) {
+    notify(notify, object);
+    auto count = [](auto& self, const Object& o) -> size_t {
         size_t n = 1;
-        for (auto& child : o._children) n += count(*child);
+        for (auto& child : o._children) n += self(self, *child);
         return n;
     };
     if (!Entity::Resolve(h)) return;
-    _liveObjects -= count(object);
+    _liveObjects -= count(count, object);
     auto& owner = object._parent ? object._parent->_children : object._scene->_roots;
     for (auto it = owner.begin(); it != owner.end(); ++it)
         if (it->get() == &object) {

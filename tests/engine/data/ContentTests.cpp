@@ -183,3 +183,49 @@ TEST_F(ContentTest, PluggedLoadersAreAskedOncePerKey) {
     Assets::Load<Texture>("art/ui/logo");
     EXPECT_EQ(calls, 3) << "released, so loaded again";
 }
+
+TEST_F(ContentTest, LaterInstancesAreBuiltAsTheFirstWithReferencesIntoThemselves) {
+    std::vector<Object*> soldiers;
+    for (int i = 0; i < 3; ++i)
+        soldiers.push_back(&Content::Instantiate("units/soldier", nullptr, glm::vec3(i, 0, 0)));
+    std::vector<std::string> once = {"awake Soldier->Body", "awake Body->Soldier",
+                                     "awake Gun muzzle=Muzzle owner=Soldier"};
+    EXPECT_EQ(journal.size(), 3 * once.size());
+    for (size_t i = 0; i < journal.size(); ++i) EXPECT_EQ(journal[i], once[i % once.size()]);
+    for (Object* soldier : soldiers) {
+        EXPECT_EQ(soldier->Tag(), "unit");
+        EXPECT_EQ(soldier->GetComponent<Health>()->_max, 30);
+        EXPECT_EQ(ChildNames(*soldier), (std::vector<std::string>{"Body", "Gun"}));
+        Object& body = *soldier->Find("Body");
+        EXPECT_EQ(body.Layer(), 3);
+        EXPECT_EQ(soldier->GetComponent<Probe>()->_peer.Get(), &body);
+        EXPECT_EQ(body.GetComponent<Probe>()->_peer.Get(), soldier);
+        Object& gun = *soldier->Find("Gun");
+        EXPECT_EQ(gun.LocalPosition(), glm::vec3(0.25f, 0, 0));
+        EXPECT_EQ(gun.GetComponent<Gun>()->_muzzle.Get(), soldier->Find("Gun/Muzzle"));
+        EXPECT_EQ(gun.GetComponent<Gun>()->_owner.Get(), soldier->GetComponent<Health>());
+        EXPECT_EQ(gun.GetComponent<Gun>()->_stats, Assets::Load<Stats>("data/stats/squire"));
+    }
+
+    // An asset that the cache forgot is asked for again, not kept from the first instance.
+    auto before = soldiers[0]->Find("Gun")->GetComponent<Gun>()->_stats;
+    Assets::Clear();
+    Object& later = Content::Instantiate("units/soldier");
+    auto after = later.Find("Gun")->GetComponent<Gun>()->_stats;
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, Assets::Load<Stats>("data/stats/squire"));
+}
+
+TEST_F(ContentTest, APathThatLeftTheFirstInstanceIsLookedUpAgain) {
+    Object& holder = World::Get().CreateObject("Holder");
+    auto& health = holder.AddComponent<Health>();
+    Object& held = Content::Instantiate("parts/gun", &holder);
+    EXPECT_EQ(held.GetComponent<Gun>()->_owner.Get(), &health);
+    World::Get().Frame();
+    journal.clear();
+    size_t roots = World::Get().ActiveScene()->RootCount();
+    EXPECT_THROW(Content::Instantiate("parts/gun"), ContentError) << "alone, \"..:Health\" names nothing";
+    World::Get().Frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(World::Get().ActiveScene()->RootCount(), roots);
+}
