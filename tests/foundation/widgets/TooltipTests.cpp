@@ -165,4 +165,28 @@ TEST(TooltipPlacement, BesideTheTargetAndClearOfThePanelsToAvoid) {
     }
 }
 
+// A panel of rows of controls on a small screen, as the options are on a tablet: neither under
+// nor over the row is clear, so the panel goes where it hides no control, over the title's corner
+// rather than its middle.
+TEST(TooltipPlacement, ClearOfEveryControlWhenNeitherWayIsFree) {
+    using Engine::Rect;
+    const Rect screen{{0, 0}, {960, 720}};
+    const glm::vec2 size{400, 80};
+    const float gap = Tooltip::Tooltip::TargetGap;
+    std::vector<Rect> rows;
+    for (float y = 60; y <= 540; y += 80) rows.push_back({{300, y}, {400, 40}});
+    const Rect target = rows[5];  // the second row from the top
+    rows.erase(rows.begin() + 5);
+    const std::vector<Rect> title{{{300, 640}, {400, 80}}};
+
+    Rect place = Tooltip::Tooltip::Placement(target, size, screen, title, rows);
+    EXPECT_EQ(place.min, glm::vec2(0, 580 + gap)) << "over the top row, at the screen's edge";
+    EXPECT_FALSE(place.Overlaps(target));
+    for (auto& row : rows) EXPECT_FALSE(place.Overlaps(row)) << row.min.y;
+
+    // Without the title, straight over the top row.
+    place = Tooltip::Tooltip::Placement(target, size, screen, {}, rows);
+    EXPECT_EQ(place.min, glm::vec2(300, 580 + gap));
+}
+
 }  // namespace
