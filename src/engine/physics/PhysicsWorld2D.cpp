@@ -458,8 +458,9 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
 }
 
 void PhysicsWorld2D::PrefetchBodies(size_t index, bool objects) const {
-    // A body's pose and flags lie in its first two lines, its velocity in the second.
-    constexpr size_t bodyLines = 2, objectLines = 2;
+    // A body's pose, flags and velocity lie in its first two lines; writing an object's pose
+    // reaches from its position to its children.
+    constexpr size_t bodyLines = 2, objectLines = sizeof(Object) / CacheLine + 1;
     if (index + PrefetchAhead >= _states.size()) return;
     const BodyState& next = _states[index + PrefetchAhead];
     Prefetch(next.body, bodyLines);

@@ -99,6 +99,8 @@ private:
     void SetSleepHeld(bool held);
 
     b2Body* _body = nullptr;
+    int _index =
+        -1;  ///< Place in the physics world's body list, next to the body for the calls that need both.
     bool _sleepHeld = false;  ///< Put to sleep by Sleep(); nothing but a wake moves it.
     bool _fixedRotation = false;
     /// The rotation written to the transform last; what a step reads for every body lies in
@@ -117,7 +119,6 @@ private:
     std::vector<Handle> _colliders;
     glm::vec2 _velocity{0};  ///< Kept while there is no body yet.
     float _angularVelocity = 0;
-    int _index = -1;  ///< Place in the physics world's body list.
 };
 
 }  // namespace Engine
