@@ -138,6 +138,7 @@ void Collider2D::Detach() {
     if (!world) {
         _fixtures.clear();
         _shelfProxies.clear();
+        _triggerIndex = -1;
     } else if (_attachedTo) {
         DestroyFixtures();
         if (_ownBody) {
