@@ -591,12 +591,13 @@ void PhysicsWorld2D::SyncAfterStep() {
         bool turned = !state.fixedRotation && angle != state.angle;
         if (position == state.position && !turned) continue;
         Object& object = *state.object;
+        bool root = !object.Parent();
         _writing = &object;
-        object.SetPosition({position.x, position.y, object.Position().z});
+        object.SetPosition({position.x, position.y, root ? object.LocalPosition().z : object.Position().z});
         if (turned) object.SetRotationZ(angle);
         _writing = nullptr;
         // Under a parent the transform keeps what its parent's frame makes of the pose.
-        state.position = object.Parent() ? glm::vec2(object.Position()) : position;
+        state.position = root ? position : glm::vec2(object.Position());
         state.angle = angle;
         if (turned) state.rigidbody->_writtenRotation = object.Rotation();
     }
