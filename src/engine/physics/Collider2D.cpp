@@ -87,8 +87,8 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-    PhysicsWorld2D::Get().AddCollider(*this);
-    Attach();
+    // A body enabled just before it on the same activation has taken it already.
+    if (!_attachedTo) Attach();
 }
 
 void Collider2D::OnDisable() {
@@ -138,6 +138,7 @@ void Collider2D::Detach() {
     if (!world) {
         _fixtures.clear();
         _shelfProxies.clear();
+        _triggerIndex = -1;
     } else if (_attachedTo) {
         DestroyFixtures();
         if (_ownBody) {
@@ -258,13 +259,17 @@ void Collider2D::CreateFixtures(b2Body& body) {
     auto& world = PhysicsWorld2D::Get();
     if (world.OnShelf(body))
         for (b2Fixture* fixture : _fixtures) _shelfProxies.push_back(world.AddShelfProxy(*fixture, _layer));
+    else if (_isTrigger && !_fixtures.empty())
+        world.AddTrigger(*this);
     if (body.GetType() != b2_dynamicBody) world.MarkMoved(*this);
     if (auto* rigidbody = AttachedRigidbody()) rigidbody->NoteLayers();
 }
 
 void Collider2D::DestroyFixtures() {
-    if (auto* world = PhysicsWorld2D::Find())
+    if (auto* world = PhysicsWorld2D::Find()) {
         for (int proxy : _shelfProxies) world->RemoveShelfProxy(_layer, proxy);
+        world->RemoveTrigger(*this);
+    }
     _shelfProxies.clear();
     for (b2Fixture* fixture : _fixtures) fixture->GetBody()->DestroyFixture(fixture);
     _fixtures.clear();

@@ -86,7 +86,7 @@ private:
     bool _ownBody = false;  ///< Uses a standing body made for its object.
     int _layer = 0;         ///< The layer its fixtures were filtered with.
     float _frame[6] = {1, 0, 0, 1, 0, 0};  ///< Object frame to body frame when built.
-    int _index = -1;                       ///< Place in the physics world's collider list.
+    int _triggerIndex = -1;                ///< Place in the physics world's trigger list.
     bool _moved = false;                   ///< Waits for its pairs to be looked for again.
     bool _watching = false;                ///< Its object reports changes to the world.
     uint32_t _transformSeen = 0;           ///< Its object's transform version when last synced.

@@ -44,6 +44,17 @@ public:
     }
 };
 
+/// Box2D's begin and end of touch for solid contacts; triggers are tested after the step.
+class PhysicsWorld2D::Listener : public b2ContactListener {
+public:
+    explicit Listener(PhysicsWorld2D& world) : _world(world) {}
+    void BeginContact(b2Contact* contact) override { _world.CountContact(contact, 1); }
+    void EndContact(b2Contact* contact) override { _world.CountContact(contact, -1); }
+
+private:
+    PhysicsWorld2D& _world;
+};
+
 namespace {
 
 bool IsDynamic(const b2Body& body) { return body.GetType() == b2_dynamicBody; }
@@ -112,9 +123,11 @@ bool PhysicsWorld2D::VisitShelf(uint32_t mask, const b2AABB& box, F&& visit) {
 
 PhysicsWorld2D::PhysicsWorld2D()
     : _filter(std::make_unique<Filter>()),
+      _listener(std::make_unique<Listener>(*this)),
       _world(std::make_unique<b2World>(ToB2(Layers::Gravity()))),
       _shelf(std::make_unique<b2World>(b2Vec2(0, 0))) {
     _world->SetContactFilter(_filter.get());
+    _world->SetContactListener(_listener.get());
     // Collision is discrete, as a body's default: nothing here moves far enough in a step to pass
     // through a wall, and the time-of-impact pass would cost a horde more than its whole solve.
     _world->SetContinuousPhysics(false);
@@ -241,16 +254,19 @@ void PhysicsWorld2D::MoveShelved(b2Body& body) {
 float PhysicsWorld2D::Alpha() const { return std::clamp(_accumulator / Time::FixedDeltaTime, 0.0f, 1.0f); }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
-    body._index = static_cast<int>(_bodies.size());
-    _bodies.push_back(&body);
+    body._index = static_cast<int>(_states.size());
+    BodyState& state = _states.emplace_back();
+    state.body = body._body;
+    state.object = &body.GetObject();
+    state.rigidbody = &body;
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
     if (body._index < 0) return;
     size_t index = body._index;
-    _bodies[index] = _bodies.back();
-    _bodies.pop_back();
-    if (index < _bodies.size()) _bodies[index]->_index = static_cast<int>(index);
+    _states[index] = _states.back();
+    _states.pop_back();
+    if (index < _states.size()) _states[index].rigidbody->_index = static_cast<int>(index);
     body._index = -1;
 }
 
@@ -292,20 +308,24 @@ void PhysicsWorld2D::ReleaseStandingBody(Object& object, const b2Body* body) {
     if (!standing.body && !standing.shelved) _standing.erase(it);
 }
 
-void PhysicsWorld2D::AddCollider(Collider2D& collider) {
-    collider._index = static_cast<int>(_colliders.size());
-    _colliders.push_back(collider.GetHandle());
+void PhysicsWorld2D::AddTrigger(Collider2D& collider) {
+    if (collider._triggerIndex >= 0) return;
+    collider._triggerIndex = static_cast<int>(_triggers.size());
+    _triggers.push_back(collider.GetHandle());
+}
+
+void PhysicsWorld2D::RemoveTrigger(Collider2D& collider) {
+    if (collider._triggerIndex < 0) return;
+    size_t index = collider._triggerIndex;
+    _triggers[index] = _triggers.back();
+    _triggers.pop_back();
+    if (index < _triggers.size())
+        if (auto* moved = Resolve<Collider2D>(_triggers[index]))
+            moved->_triggerIndex = static_cast<int>(index);
+    collider._triggerIndex = -1;
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& collider, bool notify) {
-    if (collider._index >= 0) {
-        size_t index = collider._index;
-        _colliders[index] = _colliders.back();
-        _colliders.pop_back();
-        if (index < _colliders.size())
-            if (auto* moved = Resolve<Collider2D>(_colliders[index])) moved->_index = static_cast<int>(index);
-        collider._index = -1;
-    }
     Handle self = collider.GetHandle();
     auto involves = [&](const Pair& pair) { return pair.a == self || pair.b == self; };
     std::erase_if(_standingPairs, involves);
@@ -313,6 +333,18 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& collider, bool notify) {
     for (const Pair& pair : _pairs)
         if (involves(pair) && (pair.enteredA || pair.enteredB)) ended.push_back(pair);
     std::erase_if(_pairs, involves);
+    // Its fixtures are gone, and with them every touch it had: the solid pairs it still has are
+    // among those whose touch ended since the last step.
+    for (const Pair& changed : _touchChanged) {
+        if (!involves(changed)) continue;
+        auto it = _touches.find(changed.key);
+        if (it == _touches.end() || it->second.contacts > 0 || it->second.pair.a != changed.a ||
+            it->second.pair.b != changed.b)
+            continue;
+        const Pair& pair = it->second.pair;
+        if (it->second.recorded && (pair.enteredA || pair.enteredB)) ended.push_back(pair);
+        _touches.erase(it);
+    }
     if (_dispatching)
         for (Pending& pending : _exits)
             if (!pending.done && involves(pending.pair)) {
@@ -350,6 +382,10 @@ void PhysicsWorld2D::Step(float dt) {
     SyncBeforeStep(dt);
     _world->Step(dt, VelocityIterations, PositionIterations);
     SyncAfterStep();
+    _exits.clear();
+    _enters.clear();
+    _contactData.clear();
+    ResolveTouches();
     FindPairs();
     Merge();
     Dispatch();
@@ -379,14 +415,14 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
     _changing.clear();
 
     b2Vec2 gravity = _world->GetGravity();
-    for (size_t i = 0; i < _bodies.size(); ++i) {
+    for (size_t i = 0; i < _states.size(); ++i) {
         PrefetchBodies(i, false);
-        Rigidbody2D* rb = _bodies[i];
-        b2Body* body = rb->_body;
+        BodyState& state = _states[i];
+        b2Body* body = state.body;
         bool dynamic = body->GetType() == b2_dynamicBody;
-        if (rb->_movePosition) {
-            glm::vec2 target = *rb->_movePosition;
-            rb->_movePosition.reset();
+        if (state.movePending) {
+            glm::vec2 target = state.moveTarget;
+            state.movePending = false;
             if (body->GetType() == b2_staticBody) {
                 body->SetTransform(ToB2(target), body->GetAngle());
                 MarkMoved(*body);
@@ -396,51 +432,53 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
                 if (dynamic)
                     velocity = velocity * (1 + dt * body->GetLinearDamping()) -
                                dt * body->GetGravityScale() * ToGlm(gravity);
-                if (!rb->_moved) rb->_heldVelocity = ToGlm(body->GetLinearVelocity());
-                rb->_moved = true;
+                if (!state.moved) state.heldVelocity = ToGlm(body->GetLinearVelocity());
+                state.moved = true;
                 body->SetLinearVelocity(ToB2(velocity));
                 body->SetAwake(true);
             }
         }
-        if (rb->_moveRotation) {
-            float target = glm::radians(*rb->_moveRotation);
-            rb->_moveRotation.reset();
+        if (state.turnPending) {
+            float target = glm::radians(state.turnTarget);
+            state.turnPending = false;
             if (body->GetType() == b2_staticBody) {
                 body->SetTransform(body->GetPosition(), target);
                 MarkMoved(*body);
             } else {
                 float spin = (target - body->GetAngle()) / dt;
                 if (dynamic) spin *= 1 + dt * body->GetAngularDamping();
-                if (!rb->_turned) rb->_heldAngular = body->GetAngularVelocity();
-                rb->_turned = true;
+                if (!state.turned) state.heldAngular = body->GetAngularVelocity();
+                state.turned = true;
                 body->SetAngularVelocity(spin);
                 body->SetAwake(true);
             }
         }
-        rb->_stepVelocity = ToGlm(body->GetLinearVelocity());
+        state.stepVelocity = ToGlm(body->GetLinearVelocity());
     }
 }
 
 void PhysicsWorld2D::PrefetchBodies(size_t index, bool objects) const {
-    constexpr size_t bodyLines = 3, objectLines = 4;
-    if (index + 2 * PrefetchAhead < _bodies.size()) Prefetch(_bodies[index + 2 * PrefetchAhead], 2);
-    if (index + PrefetchAhead >= _bodies.size()) return;
-    const Rigidbody2D& next = *_bodies[index + PrefetchAhead];
-    Prefetch(next._body, bodyLines);
-    if (objects) Prefetch(&next.GetObject(), objectLines);
+    // A body's pose, flags and velocity lie in its first two lines; writing an object's pose
+    // reaches from its position to its children.
+    constexpr size_t bodyLines = 2, objectLines = sizeof(Object) / CacheLine + 1;
+    if (index + PrefetchAhead >= _states.size()) return;
+    const BodyState& next = _states[index + PrefetchAhead];
+    Prefetch(next.body, bodyLines);
+    if (objects) Prefetch(next.object, objectLines);
 }
 
 void PhysicsWorld2D::FollowHand(Rigidbody2D& rb, Object& object) {
     glm::vec3 position = object.Position();
     glm::quat rotation = object.Rotation();
-    if (glm::vec2(position) == rb._position && rotation == rb._writtenRotation) return;
+    BodyState& state = StateOf(rb);
+    if (glm::vec2(position) == state.position && rotation == rb._writtenRotation) return;
     // Moved by hand since the last step: the body jumps there, with nothing to blend across.
     b2Body* body = rb._body;
     float angle = AngleOf(rotation);
     body->SetTransform(ToB2(glm::vec2(position)), angle);
     MarkMoved(*body);
-    rb._position = rb._previousPosition = position;
-    rb._angle = rb._previousAngle = glm::degrees(angle);
+    state.position = state.previousPosition = position;
+    state.angle = state.previousAngle = glm::degrees(angle);
     rb._writtenRotation = rotation;
     if (rb._sleepHeld) {
         rb._sleepPosition = position;
@@ -523,42 +561,45 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld2D::SyncAfterStep() {
-    for (size_t i = 0; i < _bodies.size(); ++i) {
+    for (size_t i = 0; i < _states.size(); ++i) {
         PrefetchBodies(i, true);
-        Rigidbody2D* rb = _bodies[i];
-        b2Body* body = rb->_body;
-        rb->_previousPosition = rb->_position;
-        rb->_previousAngle = rb->_angle;
-        if (rb->_moved) {
-            body->SetLinearVelocity(ToB2(rb->_heldVelocity));
-            rb->_moved = false;
+        BodyState& state = _states[i];
+        b2Body* body = state.body;
+        state.previousPosition = state.position;
+        state.previousAngle = state.angle;
+        if (state.moved) {
+            body->SetLinearVelocity(ToB2(state.heldVelocity));
+            state.moved = false;
         }
-        if (rb->_turned) {
-            body->SetAngularVelocity(rb->_heldAngular);
-            rb->_turned = false;
+        if (state.turned) {
+            body->SetAngularVelocity(state.heldAngular);
+            state.turned = false;
         }
-        if (rb->_sleepHeld && body->IsAwake()) {
+        if (state.sleepHeld && body->IsAwake()) {
             // Something woke it during the step; a held sleeper goes back where it was.
-            body->SetTransform(ToB2(rb->_sleepPosition), rb->_sleepAngle);
+            const Rigidbody2D& rb = *state.rigidbody;
+            body->SetTransform(ToB2(rb._sleepPosition), rb._sleepAngle);
             body->SetAwake(false);
             MarkMoved(*body);
         }
         // Dynamic bodies look into the shelf here, where the step has just touched them.
-        if (_shelfLayers) FindShelfPairs(*rb);
+        if (_shelfLayers) FindShelfPairs(state);
         if (body->GetType() == b2_staticBody) continue;
         glm::vec2 position = ToGlm(body->GetPosition());
         float angle = glm::degrees(body->GetAngle());
-        if (position != rb->_position || angle != rb->_angle) MarkMoved(*body);
-        bool turned = !rb->_fixedRotation && angle != rb->_angle;
-        if (position == rb->_position && !turned) continue;
-        Object& object = rb->GetObject();
+        if (position != state.position || angle != state.angle) MarkMoved(*body);
+        bool turned = !state.fixedRotation && angle != state.angle;
+        if (position == state.position && !turned) continue;
+        Object& object = *state.object;
+        bool root = !object.Parent();
         _writing = &object;
-        object.SetPosition({position.x, position.y, object.Position().z});
+        object.SetPosition({position.x, position.y, root ? object.LocalPosition().z : object.Position().z});
         if (turned) object.SetRotationZ(angle);
         _writing = nullptr;
-        rb->_position = glm::vec2(object.Position());
-        rb->_angle = angle;
-        rb->_writtenRotation = object.Rotation();
+        // Under a parent the transform keeps what its parent's frame makes of the pose.
+        state.position = root ? position : glm::vec2(object.Position());
+        state.angle = angle;
+        if (turned) state.rigidbody->_writtenRotation = object.Rotation();
     }
 }
 
@@ -576,35 +617,103 @@ PhysicsWorld2D::Pair PhysicsWorld2D::MakePair(Handle x, Handle y, uint8_t kind) 
     return pair;
 }
 
+void PhysicsWorld2D::CountContact(b2Contact* contact, int delta) {
+    b2Fixture* a = contact->GetFixtureA();
+    b2Fixture* b = contact->GetFixtureB();
+    if (a->IsSensor() || b->IsSensor()) return;
+    Handle x = HandleOf(*a), y = HandleOf(*b);
+    if (x == y) return;
+    Pair pair = MakePair(x, y, CollisionPair);
+    if (delta > 0) {
+        Touch& touch = _touches[pair.key];
+        if (touch.contacts++ == 0) {
+            if (!touch.recorded) touch.pair = pair;
+            _touchChanged.push_back(pair);
+        }
+        touch.contact = contact;
+        return;
+    }
+    auto it = _touches.find(pair.key);
+    if (it == _touches.end() || it->second.contacts == 0) return;
+    Touch& touch = it->second;
+    if (touch.contact == contact) touch.contact = nullptr;
+    if (--touch.contacts == 0) _touchChanged.push_back(pair);
+}
+
+void PhysicsWorld2D::ResolveTouches() {
+    for (const Pair& changed : _touchChanged) {
+        auto it = _touches.find(changed.key);
+        if (it == _touches.end()) continue;
+        Touch& touch = it->second;
+        if (touch.contacts == 0) {
+            if (touch.recorded && (touch.pair.enteredA || touch.pair.enteredB))
+                _exits.push_back({touch.pair});
+            _touches.erase(it);
+            continue;
+        }
+        if (touch.recorded) continue;
+        touch.recorded = true;
+        Pending enter{touch.pair};
+        if (!touch.contact) touch.contact = TouchingContact(touch.pair);
+        if (b2Contact* contact = touch.contact) {
+            b2WorldManifold manifold;
+            contact->GetWorldManifold(&manifold);
+            ContactData data;
+            data.count = std::min(contact->GetManifold()->pointCount, 2);
+            bool flipped = HandleOf(*contact->GetFixtureA()) != touch.pair.a;
+            data.normal = ToGlm(manifold.normal) * (flipped ? -1.0f : 1.0f);
+            for (int k = 0; k < data.count; ++k) data.points[k] = ToGlm(manifold.points[k]);
+            enter.contact = static_cast<int>(_contactData.size());
+            _contactData.push_back(data);
+        }
+        _enters.push_back(enter);
+    }
+    _touchChanged.clear();
+}
+
+b2Contact* PhysicsWorld2D::TouchingContact(const Pair& pair) const {
+    auto* collider = Resolve<Collider2D>(pair.a);
+    if (!collider) return nullptr;
+    for (b2Fixture* fixture : collider->_fixtures)
+        for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
+            b2Contact* contact = edge->contact;
+            b2Fixture* a = contact->GetFixtureA();
+            b2Fixture* b = contact->GetFixtureB();
+            if (!contact->IsTouching() || (a != fixture && b != fixture)) continue;
+            Handle other = HandleOf(a == fixture ? *b : *a);
+            if (other == pair.b) return contact;
+        }
+    return nullptr;
+}
+
 void PhysicsWorld2D::FindPairs() {
     _found.clear();
-    for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
-        // The list is walked one link at a time: ask for the next links' memory meanwhile.
-        if (b2Contact* next = contact->GetNext()) {
-            Prefetch(next->GetNext(), 1);
-            Prefetch(next->GetFixtureA(), 1);
-            Prefetch(next->GetFixtureB(), 1);
-        }
-        b2Fixture* a = contact->GetFixtureA();
-        b2Fixture* b = contact->GetFixtureB();
-        bool trigger = a->IsSensor() || b->IsSensor();
-        // Box2D leaves a contact between bodies that are not awake as it was: a trigger's
-        // overlap is tested here, where the step has left both.
-        if (trigger ? !Overlap(*a, contact->GetChildIndexA(), *b, contact->GetChildIndexB())
-                    : !contact->IsTouching() || !contact->IsEnabled())
-            continue;
-        // A fixture lives no longer than its collider, so its handle names a live one: the
-        // collider itself is not looked at until its pair has news to deliver.
-        Handle x = HandleOf(*a), y = HandleOf(*b);
-        if (x == y) continue;
-        _found.push_back(
-            {MakePair(x, y, trigger ? TriggerPair : CollisionPair), trigger ? nullptr : contact});
-    }
+    FindTriggerPairs();
     _found.insert(_found.end(), _shelfFound.begin(), _shelfFound.end());
     _shelfFound.clear();
     FindStandingPairs();
-    for (const Pair& pair : _standingPairs) _found.push_back({pair, nullptr});
-    std::sort(_found.begin(), _found.end(), [](const Found& x, const Found& y) { return x.pair < y.pair; });
+    _found.insert(_found.end(), _standingPairs.begin(), _standingPairs.end());
+    std::sort(_found.begin(), _found.end());
+}
+
+void PhysicsWorld2D::FindTriggerPairs() {
+    for (Handle handle : _triggers) {
+        auto* collider = Resolve<Collider2D>(handle);
+        if (!collider) continue;
+        for (b2Fixture* fixture : collider->_fixtures)
+            for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
+                b2Contact* contact = edge->contact;
+                b2Fixture* a = contact->GetFixtureA();
+                b2Fixture* b = contact->GetFixtureB();
+                // Each contact once: from its first fixture if that is a trigger, else its second.
+                if (fixture != (a->IsSensor() ? a : b)) continue;
+                // Box2D leaves a contact between bodies that are not awake as it was: the
+                // overlap is tested here, where the step has left both.
+                if (!Overlap(*a, contact->GetChildIndexA(), *b, contact->GetChildIndexB())) continue;
+                Handle x = HandleOf(*a), y = HandleOf(*b);
+                if (x != y) _found.push_back(MakePair(x, y, TriggerPair));
+            }
+    }
 }
 
 void PhysicsWorld2D::FindStandingPairs() {
@@ -639,14 +748,14 @@ void PhysicsWorld2D::FindStandingPairs() {
                          _standingPairs.end());
 }
 
-void PhysicsWorld2D::FindShelfPairs(Rigidbody2D& rb) {
+void PhysicsWorld2D::FindShelfPairs(const BodyState& state) {
     // Most bodies meet no layer that lies on the shelf: they are passed over without a look
     // at their fixtures.
     uint32_t meets = 0;
-    for (uint32_t layers = rb._fixtureLayers; layers; layers &= layers - 1)
+    for (uint32_t layers = state.fixtureLayers; layers; layers &= layers - 1)
         meets |= Layers::CollisionMask(std::countr_zero(layers)).value;
     if (!(meets & _shelfLayers)) return;
-    b2Body& body = *rb._body;
+    b2Body& body = *state.body;
     if (!IsDynamic(body) || !body.IsEnabled()) return;
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         uint32_t mask = Layers::CollisionMask(fixture->GetFilterData().categoryBits).value & _shelfLayers;
@@ -654,7 +763,7 @@ void PhysicsWorld2D::FindShelfPairs(Rigidbody2D& rb) {
         Handle self = HandleOf(*fixture);
         VisitShelf(mask, fixture->GetAABB(0), [&](b2Fixture& other) {
             if (Overlap(*fixture, 0, other, 0))
-                _shelfFound.push_back({MakePair(self, HandleOf(other), TriggerPair), nullptr});
+                _shelfFound.push_back(MakePair(self, HandleOf(other), TriggerPair));
             return true;
         });
     }
@@ -662,34 +771,18 @@ void PhysicsWorld2D::FindShelfPairs(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::Merge() {
     _nextPairs.clear();
-    _exits.clear();
-    _enters.clear();
-    _contactData.clear();
     size_t i = 0, j = 0;
     while (i < _pairs.size() || j < _found.size()) {
-        if (j > 0 && j < _found.size() && _found[j].pair.Same(_found[j - 1].pair)) {
+        if (j > 0 && j < _found.size() && _found[j].Same(_found[j - 1])) {
             ++j;
             continue;
         }
-        if (i < _pairs.size() && (j == _found.size() || _pairs[i] < _found[j].pair)) {
+        if (i < _pairs.size() && (j == _found.size() || _pairs[i] < _found[j])) {
             if (_pairs[i].enteredA || _pairs[i].enteredB) _exits.push_back({_pairs[i]});
             ++i;
-        } else if (i == _pairs.size() || _found[j].pair < _pairs[i]) {
-            const Found& found = _found[j++];
-            _nextPairs.push_back(found.pair);
-            Pending enter{found.pair};
-            if (found.contact) {
-                b2WorldManifold manifold;
-                found.contact->GetWorldManifold(&manifold);
-                ContactData data;
-                data.count = std::min(found.contact->GetManifold()->pointCount, 2);
-                bool flipped = HandleOf(*found.contact->GetFixtureA()) != found.pair.a;
-                data.normal = ToGlm(manifold.normal) * (flipped ? -1.0f : 1.0f);
-                for (int k = 0; k < data.count; ++k) data.points[k] = ToGlm(manifold.points[k]);
-                enter.contact = static_cast<int>(_contactData.size());
-                _contactData.push_back(data);
-            }
-            _enters.push_back(enter);
+        } else if (i == _pairs.size() || _found[j] < _pairs[i]) {
+            _nextPairs.push_back(_found[j]);
+            _enters.push_back({_found[j++]});
         } else {
             _nextPairs.push_back(_pairs[i]);
             ++i;
@@ -700,6 +793,12 @@ void PhysicsWorld2D::Merge() {
 }
 
 PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(const Pair& pair) {
+    if (pair.kind == CollisionPair) {
+        auto touch = _touches.find(pair.key);
+        if (touch == _touches.end() || !touch->second.recorded) return nullptr;
+        Pair& record = touch->second.pair;
+        return record.a == pair.a && record.b == pair.b ? &record : nullptr;
+    }
     auto it = std::lower_bound(_pairs.begin(), _pairs.end(), pair);
     return it != _pairs.end() && it->Same(pair) && it->a == pair.a && it->b == pair.b ? &*it : nullptr;
 }
@@ -749,9 +848,9 @@ void PhysicsWorld2D::Deliver(const Pair& target, bool sideA, bool enter, int con
         collision.otherCollider = self;
         collision.rigidbody = other->AttachedRigidbody();
         // As they met: the velocities the bodies went into the step with.
-        auto velocity = [](Collider2D& c) {
+        auto velocity = [this](Collider2D& c) {
             auto* body = c.AttachedRigidbody();
-            return body ? body->_stepVelocity : glm::vec2(0);
+            return body && body->_index >= 0 ? StateOf(*body).stepVelocity : glm::vec2(0);
         };
         collision.relativeVelocity = velocity(*other) - velocity(*self);
         if (contact >= 0) {

@@ -21,7 +21,8 @@ namespace Engine {
 /// Box2D makes no contact between two bodies that are not dynamic (standing, static or
 /// kinematic), so those trigger pairs are kept here and looked for again only for a collider
 /// that moved or changed. Enter and exit events are kept per collider pair and handed out after
-/// the step.
+/// the step. Solid pairs follow Box2D's own begin and end of touch, so that a step pays for
+/// what changed; trigger pairs are looked for from the bodies that carry triggers.
 ///
 /// Triggers that stand without a body (pickups lying on the ground, zones) are kept out of the
 /// simulation: their fixtures sit on bodies of a shelf world that is never stepped, and their
@@ -30,6 +31,29 @@ namespace Engine {
 /// for them in the simulation's broadphase.
 class PhysicsWorld2D {
 public:
+    /// What a step reads and writes for one body, in one array that the step walks in order:
+    /// the components themselves lie each in an allocation of its own.
+    struct BodyState {
+        b2Body* body = nullptr;
+        Object* object = nullptr;
+        Rigidbody2D* rigidbody = nullptr;
+        /// Pose written to the transform after the last step, and the one before it (degrees).
+        glm::vec2 position{0}, previousPosition{0};
+        float angle = 0, previousAngle = 0;
+        glm::vec2 heldVelocity{0};  ///< The velocity to give back after a move.
+        glm::vec2 stepVelocity{0};  ///< The velocity it went into the last step with.
+        glm::vec2 moveTarget{0};
+        float heldAngular = 0;
+        float turnTarget = 0;  ///< Degrees.
+        /// The layers its fixtures are filtered with, as bits; while a collider leaves, it may
+        /// still name that one's layer.
+        uint32_t fixtureLayers = 0;
+        bool movePending = false, turnPending = false;  ///< Asked for at the next step.
+        bool moved = false, turned = false;             ///< A move is under way this step.
+        bool sleepHeld = false;                         ///< Mirrors its body's.
+        bool fixedRotation = false;
+    };
+
     PhysicsWorld2D();
     ~PhysicsWorld2D();
 
@@ -53,6 +77,7 @@ public:
 
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    BodyState& StateOf(const Rigidbody2D& body) { return _states[size_t(body._index)]; }
     /// A static body standing at an object, for colliders that have no Rigidbody2D; triggers
     /// get one on the shelf.
     b2Body* AcquireStandingBody(Object& object, bool trigger);
@@ -62,8 +87,12 @@ public:
     /// Puts a shelved fixture's box into the tree of its layer; returns its place there.
     int AddShelfProxy(b2Fixture& fixture, int layer);
     void RemoveShelfProxy(int layer, int proxy);
-    void AddCollider(Collider2D& collider);
-    /// Forgets a collider's pairs; with `notify`, pairs that had entered get their exit now.
+    /// A trigger whose fixtures take part in the simulation: its pairs are looked for after
+    /// each step from its body's contacts.
+    void AddTrigger(Collider2D& collider);
+    void RemoveTrigger(Collider2D& collider);
+    /// Forgets a collider's pairs once its fixtures are gone; with `notify`, pairs that had
+    /// entered get their exit now.
     void RemoveCollider(Collider2D& collider, bool notify);
     /// A collider that moved without a dynamic body, or was built or changed: its pairs with
     /// other such colliders are looked for again after the next step.
@@ -99,9 +128,12 @@ private:
         bool operator<(const Pair& o) const { return key != o.key ? key < o.key : kind < o.kind; }
         bool Same(const Pair& o) const { return key == o.key && kind == o.kind; }
     };
-    struct Found {
+    /// The touching contacts of one pair of solid colliders, as Box2D began and ended them.
+    struct Touch {
         Pair pair;
-        b2Contact* contact = nullptr;
+        int contacts = 0;
+        b2Contact* contact = nullptr;  ///< One that touches, if known.
+        bool recorded = false;         ///< Its enter has been queued: the pair exists.
     };
     struct Pending {
         Pair pair;
@@ -124,6 +156,7 @@ private:
         glm::quat rotation{1, 0, 0, 0};
     };
     class Filter;
+    class Listener;
     class StandingQuery;
 
     void SyncBeforeStep(float dt);
@@ -135,9 +168,15 @@ private:
     /// Asks for the memory of the bodies a step loop reaches a little later (and their objects).
     void PrefetchBodies(size_t index, bool objects) const;
     static bool TakeChange(Object& object);
+    /// Box2D began (+1) or ended (-1) a contact's touch, in a step or as a fixture went.
+    void CountContact(b2Contact* contact, int delta);
+    /// Solid pairs whose touch began or ended since the last step enter or exit.
+    void ResolveTouches();
+    b2Contact* TouchingContact(const Pair& pair) const;
     void FindPairs();
+    void FindTriggerPairs();
     void FindStandingPairs();
-    void FindShelfPairs(Rigidbody2D& body);
+    void FindShelfPairs(const BodyState& state);
     void MoveShelved(b2Body& body);
     b2Body* MakeStandingBody(b2World& world, const Standing& standing);
     /// Calls `visit(fixture)` for each shelved fixture whose tree box meets `box`, on the layers
@@ -152,19 +191,22 @@ private:
     static Pair MakePair(Handle x, Handle y, uint8_t kind);
 
     std::unique_ptr<Filter> _filter;
+    std::unique_ptr<Listener> _listener;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<b2World> _shelf;
     std::array<std::unique_ptr<b2DynamicTree>, Layers::MaxLayers> _shelfTrees;
     std::array<int, Layers::MaxLayers> _shelfCounts{};
-    uint32_t _shelfLayers = 0;          ///< Layers that have a shelved fixture.
-    std::vector<Rigidbody2D*> _bodies;  ///< Every body that exists; each leaves when it goes.
-    std::vector<Handle> _colliders;
+    uint32_t _shelfLayers = 0;       ///< Layers that have a shelved fixture.
+    std::vector<BodyState> _states;  ///< Every body that exists; each leaves when it goes.
+    std::vector<Handle> _triggers;   ///< Trigger colliders on bodies in the simulation.
     std::unordered_map<uint32_t, Standing> _standing;
-    std::vector<Pair> _pairs, _nextPairs;
+    std::vector<Pair> _pairs, _nextPairs;          ///< Trigger pairs, sorted.
+    std::unordered_map<uint64_t, Touch> _touches;  ///< Solid pairs with touching contacts or entered.
+    std::vector<Pair> _touchChanged;               ///< Solid pairs whose touch began or ended.
     std::vector<Pair> _standingPairs;  ///< Overlapping trigger pairs where neither body is dynamic.
     std::vector<Handle> _movedColliders;
     std::vector<Handle> _changed, _changing;  ///< Watched objects that reported a change.
-    std::vector<Found> _found, _shelfFound;
+    std::vector<Pair> _found, _shelfFound;
     std::vector<Pending> _exits, _enters;
     std::vector<ContactData> _contactData;
     const Object* _writing = nullptr;  ///< The object a step is writing its body's pose to.

@@ -68,15 +68,16 @@ void Rigidbody2D::CreateBody() {
     def.enabled = _simulated;
     def.userData.pointer = PhysicsWorld2D::Pack(GetHandle());
     _body = world.Box2D().CreateBody(&def);
+    world.AddBody(*this);
     // Hand moves of the object are reported to the world rather than looked for every step.
     object.Watch();
-    _position = _previousPosition = _sleepPosition = position;
-    _angle = _previousAngle = object.RotationZ();
+    auto& state = world.StateOf(*this);
+    state.position = state.previousPosition = _sleepPosition = position;
+    state.angle = state.previousAngle = object.RotationZ();
+    state.sleepHeld = _sleepHeld;
+    state.fixedRotation = _fixedRotation;
     _sleepAngle = def.angle;
     _writtenRotation = object.Rotation();
-    _movePosition.reset();
-    _moveRotation.reset();
-    world.AddBody(*this);
     // Colliders below that stood alone or moved with a body further up now move with this one.
     std::vector<Collider2D*> colliders;
     object.GetComponentsInChildren(colliders);
@@ -144,11 +145,19 @@ void Rigidbody2D::MarkColliders() {
 }
 
 void Rigidbody2D::NoteLayers() {
-    _fixtureLayers = 0;
-    if (!_body) return;
+    auto* world = PhysicsWorld2D::Find();
+    if (!_body || _index < 0 || !world) return;
+    uint32_t layers = 0;
     for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext())
         if (int layer = fixture->GetFilterData().categoryBits; layer < Layers::MaxLayers)
-            _fixtureLayers |= 1u << layer;
+            layers |= 1u << layer;
+    world->StateOf(*this).fixtureLayers = layers;
+}
+
+void Rigidbody2D::SetSleepHeld(bool held) {
+    _sleepHeld = held;
+    auto* world = PhysicsWorld2D::Find();
+    if (_body && _index >= 0 && world) world->StateOf(*this).sleepHeld = held;
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -174,6 +183,8 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetFixedRotation(bool fixed) {
     _fixedRotation = fixed;
     if (!_body) return;
+    if (auto* world = PhysicsWorld2D::Find(); world && _index >= 0)
+        world->StateOf(*this).fixedRotation = fixed;
     _body->SetFixedRotation(fixed);
     UpdateMass();
 }
@@ -193,7 +204,7 @@ glm::vec2 Rigidbody2D::Velocity() const {
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
     _velocity = velocity;
     if (!_body) return;
-    if (velocity != glm::vec2(0)) _sleepHeld = false;
+    if (velocity != glm::vec2(0)) SetSleepHeld(false);
     _body->SetLinearVelocity(PhysicsWorld2D::ToB2(velocity));
 }
 
@@ -204,25 +215,33 @@ float Rigidbody2D::AngularVelocity() const {
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     _angularVelocity = degreesPerSecond;
     if (!_body) return;
-    if (degreesPerSecond != 0) _sleepHeld = false;
+    if (degreesPerSecond != 0) SetSleepHeld(false);
     _body->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 position) {
-    if (!_body) return;
+    auto* world = PhysicsWorld2D::Find();
+    if (!_body || _index < 0 || !world) return;
     _sleepHeld = false;
-    _movePosition = position;
+    auto& state = world->StateOf(*this);
+    state.sleepHeld = false;
+    state.moveTarget = position;
+    state.movePending = true;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-    if (!_body) return;
+    auto* world = PhysicsWorld2D::Find();
+    if (!_body || _index < 0 || !world) return;
     _sleepHeld = false;
-    _moveRotation = degrees;
+    auto& state = world->StateOf(*this);
+    state.sleepHeld = false;
+    state.turnTarget = degrees;
+    state.turnPending = true;
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
     if (!_body) return;
-    _sleepHeld = false;
+    SetSleepHeld(false);
     if (mode == ForceMode2D::Impulse)
         _body->ApplyLinearImpulseToCenter(PhysicsWorld2D::ToB2(force), true);
     else
@@ -230,34 +249,41 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::Sleep() {
-    _sleepHeld = true;
+    SetSleepHeld(true);
     _velocity = glm::vec2(0);
     _angularVelocity = 0;
     if (!_body) return;
     _sleepPosition = PhysicsWorld2D::ToGlm(_body->GetPosition());
     _sleepAngle = _body->GetAngle();
-    _movePosition.reset();
-    _moveRotation.reset();
+    if (auto* world = PhysicsWorld2D::Find(); world && _index >= 0) {
+        auto& state = world->StateOf(*this);
+        state.movePending = state.turnPending = false;
+    }
     _body->SetAwake(false);
 }
 
 void Rigidbody2D::WakeUp() {
-    _sleepHeld = false;
+    SetSleepHeld(false);
     if (_body) _body->SetAwake(true);
 }
 
 bool Rigidbody2D::IsAwake() const { return _body ? _body->IsAwake() : !_sleepHeld; }
 
 glm::vec2 Rigidbody2D::InterpolatedPosition(float alpha) const {
-    if (!_body) return glm::vec2(GetObject().Position());
-    if (!_interpolate) return _position;
-    return glm::mix(_previousPosition, _position, std::clamp(alpha, 0.0f, 1.0f));
+    auto* world = PhysicsWorld2D::Find();
+    if (!_body || _index < 0 || !world) return glm::vec2(GetObject().Position());
+    const auto& state = world->StateOf(*this);
+    if (!_interpolate) return state.position;
+    return glm::mix(state.previousPosition, state.position, std::clamp(alpha, 0.0f, 1.0f));
 }
 
 float Rigidbody2D::InterpolatedRotation(float alpha) const {
-    if (!_body) return GetObject().RotationZ();
-    if (!_interpolate) return _angle;
-    return _previousAngle + WrapDegrees(_angle - _previousAngle) * std::clamp(alpha, 0.0f, 1.0f);
+    auto* world = PhysicsWorld2D::Find();
+    if (!_body || _index < 0 || !world) return GetObject().RotationZ();
+    const auto& state = world->StateOf(*this);
+    if (!_interpolate) return state.angle;
+    return state.previousAngle +
+           WrapDegrees(state.angle - state.previousAngle) * std::clamp(alpha, 0.0f, 1.0f);
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <optional>
 #include <vector>
 
 #include "engine/data/Schema.h"
@@ -97,23 +96,15 @@ private:
     void MarkColliders();
     /// Notes the layers of the fixtures on its body again.
     void NoteLayers();
+    void SetSleepHeld(bool held);
 
-    // What the world's step reads and writes for every body comes first, close together.
     b2Body* _body = nullptr;
-    bool _moved = false, _turned = false;  ///< A move is under way this step.
-    bool _sleepHeld = false;               ///< Put to sleep by Sleep(); nothing but a wake moves it.
+    int _index =
+        -1;  ///< Place in the physics world's body list, next to the body for the calls that need both.
+    bool _sleepHeld = false;  ///< Put to sleep by Sleep(); nothing but a wake moves it.
     bool _fixedRotation = false;
-    /// The layers its fixtures are filtered with, as bits; while a collider leaves, it may
-    /// still name that one's layer.
-    uint32_t _fixtureLayers = 0;
-    std::optional<glm::vec2> _movePosition;
-    std::optional<float> _moveRotation;
-    glm::vec2 _heldVelocity{0};  ///< The velocity to give back after a move.
-    glm::vec2 _stepVelocity{0};  ///< The velocity it went into the last step with.
-    float _heldAngular = 0;
-    // Pose written to the transform after the last step, and the one before it.
-    glm::vec2 _position{0}, _previousPosition{0};
-    float _angle = 0, _previousAngle = 0;
+    /// The rotation written to the transform last; what a step reads for every body lies in
+    /// the physics world's body list.
     glm::quat _writtenRotation{1, 0, 0, 0};
     glm::vec2 _sleepPosition{0};
     float _sleepAngle = 0;
@@ -128,7 +119,6 @@ private:
     std::vector<Handle> _colliders;
     glm::vec2 _velocity{0};  ///< Kept while there is no body yet.
     float _angularVelocity = 0;
-    int _index = -1;  ///< Place in the physics world's body list.
 };
 
 }  // namespace Engine

@@ -128,6 +128,38 @@ TEST_F(ContactTest, CollisionsEnterOnceWhileRestingAndExitOnceWhenParted) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"crate leaves ground", "ground leaves crate"}));
 }
 
+TEST_F(ContactTest, ASolidPairIsOnePairHoweverManyOfItsPiecesTouch) {
+    Physics2D::SetGravity({0, -10});
+    // A ground of many edges, with a crate resting across the joint of two of them.
+    Object& ground = World::Get().CreateObject("ground");
+    ground.AddComponent<Recorder>();
+    ground.AddComponent<EdgeCollider2D>().SetPoints({{-3, 0}, {-1, 0}, {0, 0}, {1, 0}, {3, 0}});
+    Object& crate = Make("crate", {0, 0.6f}, Body::Dynamic, false);
+    auto& body = *crate.GetComponent<Rigidbody2D>();
+    Frames(60);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"crate hits ground", "ground hits crate"}));
+
+    journal.clear();
+    crate.GetComponent<BoxCollider2D>()->SetSize({1.2f, 1});  // built again while it rests
+    Frames(30);
+    EXPECT_TRUE(journal.empty()) << "still the same meeting";
+
+    body.SetSimulated(false);
+    Frames(1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"crate leaves ground", "ground leaves crate"}));
+    journal.clear();
+    body.SetSimulated(true);
+    Frames(30);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"crate hits ground", "ground hits crate"}));
+
+    journal.clear();
+    World::Get().Destroy(ground);
+    Frames(1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"crate leaves ground"}));
+    Frames(30);
+    EXPECT_EQ(journal.size(), 1u) << "falling, it meets nothing more";
+}
+
 TEST_F(ContactTest, ChildColliderReportsAsTheChildAndMovesWithTheParentsBody) {
     Object& ship = Make("ship", {0, 0}, Body::Dynamic, false);
     Object& shield = Make("shield", {3, 0}, Body::None, true, true, &ship);
