@@ -20,7 +20,8 @@ namespace Tooltip {
 
 /// The tooltip panel: a header, a subheader and a content text; long texts give the panel a
 /// fixed width so that they wrap. Given the element it explains, it stands beside that element
-/// and clear of the panels it is told to avoid, whatever the shape of the screen.
+/// and clear of the panels it is told to avoid and of every control on the screen, whatever the
+/// shape of the screen.
 class Tooltip : public Engine::Component {
 public:
     static void Describe(Engine::Schema<Tooltip>& type);
@@ -35,10 +36,13 @@ public:
     void SetTarget(Engine::RectTransform* target);
 
     /// Where a panel of `size` stands for `target`, inside `bounds` (one space, y up): under it,
-    /// moved further down past any of `avoid` it meets, else over it, moved up likewise; the first
-    /// place that covers neither the target nor any of `avoid`, else the one that covers least.
+    /// moved further down past any of `avoid` or `controls` it meets, else over it, moved up
+    /// likewise; of the two, the nearer that covers nothing (under it on a tie). Else the nearest place that
+    /// covers no control and, after that, as little of `avoid` as can be; the target itself counts as a
+    /// control.
     static Engine::Rect Placement(const Engine::Rect& target, glm::vec2 size, const Engine::Rect& bounds,
-                                  std::span<const Engine::Rect> avoid);
+                                  std::span<const Engine::Rect> avoid,
+                                  std::span<const Engine::Rect> controls = {});
 
     /// Preferred width of the panel when any text is longer than the wrap limit.
     static constexpr float WrappedWidth = 400;
@@ -59,6 +63,7 @@ private:
     glm::vec2 _offset{0};
     std::vector<Engine::Ref<Engine::Object>> _avoid;  ///< Panels it must not cover while they show.
     Engine::Ref<Engine::RectTransform> _target;
+    std::vector<Engine::Rect> _lastInputs;  ///< What the last placement was made from.
     Engine::Ref<Engine::RectTransform> _rectTransform;
     bool _isReady = false;
 };

@@ -125,7 +125,8 @@ void RequirementList::ClearRequirements() {
 
 void CraftingRequirementsPanel::Describe(Engine::Schema<CraftingRequirementsPanel>& type) {
     type.Field("_costText", &CraftingRequirementsPanel::_costText)
-        .Field("_requirementList", &CraftingRequirementsPanel::_requirementList);
+        .Field("_requirementList", &CraftingRequirementsPanel::_requirementList)
+        .Field("_noInventoryNote", &CraftingRequirementsPanel::_noInventoryNote);
 }
 
 void CraftingRequirementsPanel::SetCraftingRequirements(const Constructable& result,
@@ -138,6 +139,10 @@ void CraftingRequirementsPanel::SetCraftingRequirements(const Constructable& res
 void CraftingRequirementsPanel::ClearCraftingRequirements() {
     if (RequirementList* list = _requirementList.Get()) list->ClearRequirements();
     Write(_costText, "???");
+}
+
+void CraftingRequirementsPanel::ShowNoInventoryNote(bool show) {
+    if (Engine::Object* note = _noInventoryNote.Get()) note->SetActive(show);
 }
 
 void EffectPreview::Describe(Engine::Schema<EffectPreview>& type) {

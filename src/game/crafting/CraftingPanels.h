@@ -87,10 +87,15 @@ public:
 
     void SetCraftingRequirements(const Constructable& result, const Inventory::Inventory* inventory);
     void ClearCraftingRequirements();
+    /// Shows or hides the line that stands in for the list while there is nothing to count from.
+    void ShowNoInventoryNote(bool show);
 
 private:
     Engine::Ref<Engine::Label> _costText;
     Engine::Ref<RequirementList> _requirementList;
+    /// Stands in the list's place while there is no item inventory (signed out), telling what
+    /// signing in gives.
+    Engine::Ref<Engine::Object> _noInventoryNote;
 };
 
 /// One button of the food preview: the food's icon and effect, its name while hovered.

@@ -121,6 +121,7 @@ void RecipeSelectMenu::Refresh() {
         if (result) result->ClearCraftingResult();
         if (requirements) requirements->ClearCraftingRequirements();
     }
+    if (requirements) requirements->ShowNoInventoryNote(!inventory);
 
     ShowCell(3, c + CellOffsets[3]);
     ShowCell(4, c + CellOffsets[4]);

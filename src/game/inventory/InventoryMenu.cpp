@@ -37,6 +37,7 @@ void InventoryMenu::Describe(Engine::Schema<InventoryMenu>& type) {
         .Field("_itemPrice", &InventoryMenu::_itemPrice)
         .Field("_itemName", &InventoryMenu::_itemName)
         .Field("_itemDescription", &InventoryMenu::_itemDescription)
+        .Field("_emptyNote", &InventoryMenu::_emptyNote)
         .Field("_currentSlot", &InventoryMenu::_currentSlot)
         .Field("_inventory", &InventoryMenu::_inventory)
         .Operation("Select", &InventoryMenu::Select)
@@ -50,6 +51,7 @@ void InventoryMenu::Setup(const Parts& parts) {
     _itemPrice = parts.quantity;
     _itemName = parts.name;
     _itemDescription = parts.description;
+    _emptyNote = parts.emptyNote;
 }
 
 InventoryMenuSlot* InventoryMenu::Cell(int index) const {
@@ -111,6 +113,7 @@ void InventoryMenu::SetTexts() {
         // An image without a picture would draw a blank square.
         _itemIcon->SetEnabled(item != nullptr);
     }
+    if (Engine::Object* note = _emptyNote.Get()) note->SetActive(item == nullptr);
 }
 
 void InventoryMenu::Move(int x, int y) {

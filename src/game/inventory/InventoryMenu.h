@@ -26,7 +26,7 @@ public:
     /// Fills the cells from the inventory's stacks and highlights cell 0.
     void RefreshInventory();
     void SwitchInventory();
-    /// Shows the highlighted cell's item in the detail texts, or empties them.
+    /// Shows the highlighted cell's item in the detail texts, or empties them and shows the note.
     void SetTexts();
     /// Moves the highlight by one cell (x and y each -1, 0 or 1; horizontal wins), wrapping.
     void Move(int x, int y);
@@ -42,6 +42,7 @@ public:
         std::vector<Engine::Ref<InventoryMenuSlot>> cells;
         Engine::Ref<Engine::Image> icon;
         Engine::Ref<Engine::Label> quantity, name, description;
+        Engine::Ref<Engine::Object> emptyNote;
     };
     void Setup(const Parts& parts);
 
@@ -54,6 +55,9 @@ private:
     Engine::Ref<Engine::Label> _itemPrice;  ///< The quantity line.
     Engine::Ref<Engine::Label> _itemName;
     Engine::Ref<Engine::Label> _itemDescription;
+    /// Stands in the details' place while the highlighted cell holds nothing, so that an empty
+    /// satchel says what it is for instead of showing a blank box.
+    Engine::Ref<Engine::Object> _emptyNote;
     int _currentSlot = 0;
     Engine::Ref<Inventory> _inventory;
 };

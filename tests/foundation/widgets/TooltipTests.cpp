@@ -152,6 +152,10 @@ TEST(TooltipPlacement, BesideTheTargetAndClearOfThePanelsToAvoid) {
         {"kept on the screen", {{900, 400}, {56, 56}}, {}, {560, 400 - gap - 100}},
         {"a box below is passed", {{900, 600}, {56, 56}}, {{{300, 420}, {500, 180}}}, {560, 420 - gap - 100}},
         {"no room below: over it", {{100, 30}, {200, 40}}, {}, {100, 30 + 40 + gap}},
+        {"a box below, room over it: the nearer",
+         {{100, 300}, {200, 40}},
+         {{{0, 150}, {960, 140}}},
+         {100, 340 + gap}},
         {"boxes on both sides: the least covered",
          {{100, 300}, {200, 40}},
          {{{0, 0}, {960, 290}}, {{0, 350}, {960, 100}}},
@@ -163,6 +167,30 @@ TEST(TooltipPlacement, BesideTheTargetAndClearOfThePanelsToAvoid) {
         EXPECT_EQ(place.size, size) << c.what;
         EXPECT_FALSE(place.Overlaps(c.target)) << c.what;
     }
+}
+
+// A panel of rows of controls on a small screen, as the options are on a tablet: neither under
+// nor over the row is clear, so the panel goes where it hides no control, over the title's corner
+// rather than its middle.
+TEST(TooltipPlacement, ClearOfEveryControlWhenNeitherWayIsFree) {
+    using Engine::Rect;
+    const Rect screen{{0, 0}, {960, 720}};
+    const glm::vec2 size{400, 80};
+    const float gap = Tooltip::Tooltip::TargetGap;
+    std::vector<Rect> rows;
+    for (float y = 60; y <= 540; y += 80) rows.push_back({{300, y}, {400, 40}});
+    const Rect target = rows[5];  // the second row from the top
+    rows.erase(rows.begin() + 5);
+    const std::vector<Rect> title{{{300, 640}, {400, 80}}};
+
+    Rect place = Tooltip::Tooltip::Placement(target, size, screen, title, rows);
+    EXPECT_EQ(place.min, glm::vec2(0, 580 + gap)) << "over the top row, at the screen's edge";
+    EXPECT_FALSE(place.Overlaps(target));
+    for (auto& row : rows) EXPECT_FALSE(place.Overlaps(row)) << row.min.y;
+
+    // Without the title, straight over the top row.
+    place = Tooltip::Tooltip::Placement(target, size, screen, {}, rows);
+    EXPECT_EQ(place.min, glm::vec2(300, 580 + gap));
 }
 
 }  // namespace

@@ -203,4 +203,13 @@ TEST_F(CraftingTest, WithoutAnInventoryNothingCanBeCooked) {
     EXPECT_FALSE(menu->CanUse());
     EXPECT_FALSE(Shown("Panel/Cook"));
     EXPECT_TRUE(Shown("Carousel/Cell 2/Lock"));
+    // The empty list of needs gives way to a line on what signing in gives.
+    EXPECT_FALSE(Shown("Panel/Requirements/Need 0"));
+    EXPECT_TRUE(Shown("Panel/Requirements/Sign In"));
+    EXPECT_NE(Text("Panel/Requirements/Sign In/Text").find("Sign in"), std::string::npos);
+
+    menu->Populate(std::vector<std::shared_ptr<Recipe>>{Dish("Pie", 0, {{bone, 1}}, pie)}, items, items,
+                   food);
+    EXPECT_FALSE(Shown("Panel/Requirements/Sign In")) << "an inventory to count from";
+    EXPECT_TRUE(Shown("Panel/Requirements/Need 0"));
 }

@@ -41,6 +41,7 @@ struct InventoryMenuTest : ::testing::Test {
         parts.quantity = quantity = &world.CreateObject("Quantity", &root).AddComponent<Engine::Label>();
         parts.name = name = &world.CreateObject("Name", &root).AddComponent<Engine::Label>();
         parts.description = description = &world.CreateObject("About", &root).AddComponent<Engine::Label>();
+        parts.emptyNote = emptyNote = &world.CreateObject("Empty", &root);
         menu = &root.AddComponent<InventoryMenu>();
         menu->Setup(parts);
         root.SetActive(false);
@@ -62,6 +63,7 @@ struct InventoryMenuTest : ::testing::Test {
     std::vector<Engine::Object*> frames;
     Engine::Image* icon = nullptr;
     Engine::Label *quantity = nullptr, *name = nullptr, *description = nullptr;
+    Engine::Object* emptyNote = nullptr;
     InventoryMenu* menu = nullptr;
     Inventory* inventory = nullptr;
 };
@@ -75,6 +77,7 @@ TEST_F(InventoryMenuTest, AnEmptyInventoryShowsEmptyCellsAndEmptyDetails) {
     EXPECT_EQ(quantity->Text(), "");
     EXPECT_EQ(description->Text(), "");
     EXPECT_EQ(icon->GetSprite(), nullptr);
+    EXPECT_TRUE(emptyNote->ActiveSelf()) << "the note stands in the empty details' place";
     menu->Close();
     EXPECT_FALSE(menu->GetObject().ActiveSelf());
 }
@@ -93,6 +96,7 @@ TEST_F(InventoryMenuTest, CellsShowTheFirstFortyStacksWithItems) {
     EXPECT_EQ(quantity->Text(), "x2");
     EXPECT_EQ(description->Text(), "About 1");
     EXPECT_EQ(icon->GetSprite(), (*list)[1].Item()->Icon);
+    EXPECT_FALSE(emptyNote->ActiveSelf());
 
     inventory->ResetSlots(std::make_shared<Inventory::SlotList>(Inventory::SlotList{{Item(77), 5}}));
     menu->SwitchInventory();
@@ -121,6 +125,9 @@ TEST_F(InventoryMenuTest, HighlightWrapsThroughRowsAndColumns) {
     EXPECT_EQ(name->Text(), "Item 1");
     menu->Move(1, 0);
     EXPECT_EQ(name->Text(), "") << "an empty cell empties the details";
+    EXPECT_TRUE(emptyNote->ActiveSelf());
+    menu->Move(-1, 0);
+    EXPECT_FALSE(emptyNote->ActiveSelf()) << "back on the item";
 }
 
 TEST(RewardObjectTest, ShowsTheItemWithItsAmountAndTheNameOnHover) {

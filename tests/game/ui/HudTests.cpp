@@ -77,6 +77,10 @@ TEST_F(HudTest, HudShowsItsValues) {
     EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Xp Bar").Value(), 0.25f);
     gui->UpdateStaminaSlider(60);
     EXPECT_EQ(Get<Engine::RectTransform>("Run HUD/HUD/Stamina Bar").SizeDelta(), glm::vec2(240, 30));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Get<Engine::RectTransform>("Run HUD/HUD/Stamina Bar/Track").ScreenRect().size.y,
+                    Get<Engine::RectTransform>("Run HUD/HUD/Xp Bar").ScreenRect().size.y)
+        << "what shows of the stamina bar is as thick as the experience bar";
     gui->SetReloadBar(true, 0.5f);
     EXPECT_TRUE(Find("Run HUD/HUD/Reload Bar").ActiveSelf());
     EXPECT_FLOAT_EQ(Get<Engine::Slider>("Run HUD/HUD/Reload Bar").Value(), 0.5f);
