@@ -481,4 +481,41 @@ TEST_F(SceneTest, CachedWorldTransformFollowsEveryAncestorAndReparenting) {
     EXPECT_NEAR(leaf.Position().x, -4, 1e-5);
 }
 
+TEST_F(SceneTest, AMoveVisitsOnlyChildrenThatWereReadOrHaveSomethingToReport) {
+    static int asked = 0;
+    static bool accept = true;
+    asked = 0;
+    Object::SetChangeHook([](Object&) {
+        ++asked;
+        return accept;
+    });
+    auto& world = World::Get();
+    auto& top = world.CreateObject("top");
+    auto& leaf = world.CreateObject("leaf", &top);
+    leaf.SetLocalPosition({1, 0, 0});
+    auto move = [&](float x) {
+        top.LocalToWorld();  // a fresh parent passes the move on to its children
+        top.SetPosition({x, 0, 0});
+    };
+    for (float x : {2.0f, 3.0f}) {
+        move(x);
+        EXPECT_NEAR(leaf.LocalToWorld()[3].x, x + 1, 1e-5) << "a child read between moves follows";
+    }
+    leaf.Watch();
+    move(4);
+    move(5);
+    EXPECT_EQ(asked, 1) << "reported once until cleared";
+    leaf.ClearReported();
+    move(6);
+    EXPECT_EQ(asked, 2);
+    accept = false;
+    leaf.ClearReported();
+    move(7);
+    move(8);
+    EXPECT_EQ(asked, 4) << "a declined report is asked again";
+    EXPECT_NEAR(leaf.Position().x, 9, 1e-5);
+    accept = true;
+    Object::SetChangeHook(nullptr);
+}
+
 }  // namespace

@@ -17,6 +17,14 @@ constexpr int MaxTransitionsPerStep = 8;
 /// Times one event may fire in one step, against absurd steps through a very short clip.
 constexpr int MaxEventRepeats = 1000;
 
+/// How many animators ahead a step asks for memory.
+constexpr size_t PrefetchAhead = 8;
+
+void PrefetchSlot(Handle handle) {
+    if (const Detail::EntitySlots* table = Detail::slotTable; table && handle.index < table->slots.size())
+        __builtin_prefetch(&table->slots[handle.index]);
+}
+
 }  // namespace
 
 /// The animators that play, stepped in the frame's animation phase. The frame hook owns the
@@ -41,12 +49,19 @@ struct AnimatorList {
     }
     void Step(float dt) {
         size_t count = animators.size();  // those enabled meanwhile start next frame
-        for (size_t i = 0; i < count; ++i)
+        for (size_t i = 0; i < count; ++i) {
+            // Animators of pooled shots and effects lie all over the heap: their slots are asked
+            // for a few steps ahead, and the animators once their slots are there.
+            if (i + PrefetchAhead < count) PrefetchSlot(animators[i + PrefetchAhead]);
+            if (i + PrefetchAhead / 2 < count)
+                if (const Entity* near = Entity::Resolve(animators[i + PrefetchAhead / 2]))
+                    __builtin_prefetch(near);
             if (auto* animator = static_cast<Animator*>(Entity::Resolve(animators[i])))
                 World::Guarded(animator, [&] {
                     float step = animator->UnscaledTime() ? Time::UnscaledDeltaTime() : dt;
                     animator->Advance(step * animator->Speed());
                 });
+        }
         if (!dirty) return;
         size_t out = 0;
         for (Handle handle : animators)

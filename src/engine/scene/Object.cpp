@@ -42,7 +42,13 @@ void Object::MarkMoved() {
     _worldStale = true;
     ++_transformVersion;
     Report();
-    for (auto& child : _children) child->MarkMoved();
+    if (_childrenSettled) return;
+    bool settled = true;
+    for (auto& child : _children) {
+        child->MarkMoved();
+        settled = settled && child->_worldStale && !child->AwaitsReport();
+    }
+    _childrenSettled = settled;
 }
 
 void Object::UpdateWorld() const {
@@ -57,12 +63,7 @@ void Object::UpdateWorld() const {
         _worldRotation = _localRotation;
     }
     _worldStale = false;
-}
-
-void Object::SetLocalPosition(glm::vec3 position) {
-    if (position == _localPosition) return;
-    _localPosition = position;
-    MarkMoved();
+    Unsettle();
 }
 
 void Object::SetLocalRotation(glm::quat rotation) {
@@ -82,8 +83,7 @@ glm::mat4 Object::LocalToWorld() const {
     return _world;
 }
 
-glm::vec3 Object::Position() const {
-    if (!_parent) return _localPosition;
+glm::vec3 Object::PlacedPosition() const {
     _parent->UpdateWorld();
     return glm::vec3(_parent->_world * glm::vec4(_localPosition, 1));
 }
@@ -93,8 +93,7 @@ void Object::SetPosition(glm::vec3 position) {
     SetLocalPosition(position);
 }
 
-glm::quat Object::Rotation() const {
-    if (!_parent) return _localRotation;
+glm::quat Object::PlacedRotation() const {
     UpdateWorld();
     return _worldRotation;
 }
@@ -140,6 +139,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     if (!self) return;  // not owned by anything: nothing to move
     _parent = parent;
     _scene = nullptr;
+    Unsettle();  // the new parent has not seen this child yet
     if (parent) {
         parent->_children.push_back(std::move(self));
     } else {

@@ -37,14 +37,18 @@ public:
 
     // Transform. Rotation angles are degrees; 2D code turns about z.
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 position);
+    void SetLocalPosition(glm::vec3 position) {
+        if (position == _localPosition) return;
+        _localPosition = position;
+        MarkMoved();
+    }
     glm::quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(glm::quat rotation);
     glm::vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(glm::vec3 scale);
-    glm::vec3 Position() const;
+    glm::vec3 Position() const { return _parent ? PlacedPosition() : _localPosition; }
     void SetPosition(glm::vec3 position);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const { return _parent ? PlacedRotation() : _localRotation; }
     void SetRotation(glm::quat rotation);
     float RotationZ() const;
     void SetRotationZ(float degrees);
@@ -58,11 +62,17 @@ public:
     /// A watched object tells the change hook once when its world transform or its layer
     /// changes, and again only after `ClearReported`, so that a cache outside the scene graph
     /// (the physics world's standing colliders) looks only at what changed. Watches are counted.
-    void Watch() { ++_watchers; }
+    void Watch() {
+        ++_watchers;
+        Unsettle();
+    }
     void Unwatch() {
         if (_watchers > 0) --_watchers;
     }
-    void ClearReported() { _reported = false; }
+    void ClearReported() {
+        _reported = false;
+        Unsettle();
+    }
     /// The hook answers whether it took the report; one that did not is asked again next time.
     static void SetChangeHook(bool (*hook)(Object&));
 
@@ -134,32 +144,47 @@ private:
     /// The world transform is out of date, and that of every descendant with it.
     void MarkMoved();
     void UpdateWorld() const;
+    /// The world position and rotation of a child, placed by its parent.
+    glm::vec3 PlacedPosition() const;
+    glm::quat PlacedRotation() const;
     void Report() {
-        if (_watchers > 0 && !_reported && changeHook && changeHook(*this)) _reported = true;
+        if (AwaitsReport() && changeHook && changeHook(*this)) _reported = true;
+    }
+    bool AwaitsReport() const { return _watchers > 0 && !_reported; }
+    /// This object may now need a visit when its parent moves.
+    void Unsettle() const {
+        if (_parent) _parent->_childrenSettled = false;
     }
 
     static inline bool (*changeHook)(Object&) = nullptr;
 
-    std::string _name;
-    std::string _tag;
-    int _layer = 0;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = false;  ///< Set once the object is placed in a live scene.
-    bool _destroyed = false;
-    bool _live = false;  ///< Part of a scene whose objects have woken.
+    // What a move, a position read and the physics write-back touch comes first, in the
+    // object's first bytes: a crowd's objects lie all over the heap, and each of them is
+    // visited every step.
+    Object* _parent = nullptr;
     glm::vec3 _localPosition{0};
-    glm::quat _localRotation{1, 0, 0, 0};
-    glm::vec3 _localScale{1};
-    // The world transform, kept until this object or an ancestor moves. A stale object has
-    // only stale descendants, so marking one stops where it finds one already stale.
-    mutable glm::mat4 _world{1};
-    mutable glm::quat _worldRotation{1, 0, 0, 0};
-    mutable bool _worldStale = true;
     uint32_t _transformVersion = 0;
     uint16_t _watchers = 0;
+    // The world transform below is kept until this object or an ancestor moves. A stale object
+    // has only stale descendants, so marking one stops where it finds one already stale.
+    mutable bool _worldStale = true;
+    /// Every child is stale and has nothing to report, so a move need not visit them: a crowd's
+    /// children (marks that stay hidden) are then left alone. A child that is read, watched or
+    /// cleared to report again unsettles its parent.
+    bool _childrenSettled = false;
     bool _reported = false;
-    Object* _parent = nullptr;
+    bool _activeInHierarchy = false;  ///< Set once the object is placed in a live scene.
+    bool _destroyed = false;
+    glm::quat _localRotation{1, 0, 0, 0};
+    bool _activeSelf = true;
+    bool _live = false;  ///< Part of a scene whose objects have woken.
+    glm::vec3 _localScale{1};
+    int _layer = 0;
     Scene* _scene = nullptr;  ///< Set on root objects; children ask their root.
+    mutable glm::mat4 _world{1};
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
+    std::string _name;
+    std::string _tag;
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 };

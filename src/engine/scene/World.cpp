@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/Time.h"
 #include "engine/tasks/Task.h"
@@ -212,9 +213,21 @@ void World::AddToLists(Component& c) {
     for (int list = 0; list < 3; ++list) {
         if (!(c._hooks & bits[list]) || c._listIndex[list] >= 0) continue;
         if (list == 0 && c._updateIdle) continue;
-        c._listIndex[list] = static_cast<int32_t>(_lists[list].size());
-        _lists[list].push_back(&c);
+        if (_nextKey[list] == std::numeric_limits<int32_t>::max()) RenumberList(list);
+        int32_t key = _nextKey[list]++;
+        c._listIndex[list] = key;
+        _lists[list].push_back({&c, key});
     }
+}
+
+void World::RenumberList(int list) {
+    // Entries keep their places (a pass may be running over the list), gaps included.
+    auto& items = _lists[list];
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].key = static_cast<int32_t>(i);
+        if (items[i].component) items[i].component->_listIndex[list] = items[i].key;
+    }
+    _nextKey[list] = static_cast<int32_t>(items.size());
 }
 
 void World::RemoveFromLists(Component& c) {
@@ -222,8 +235,12 @@ void World::RemoveFromLists(Component& c) {
 }
 
 void World::RemoveFromList(Component& c, int list) {
-    if (c._listIndex[list] < 0) return;
-    _lists[list][c._listIndex[list]] = nullptr;
+    int32_t key = c._listIndex[list];
+    if (key < 0) return;
+    auto& items = _lists[list];
+    auto it = std::lower_bound(items.begin(), items.end(), key,
+                               [](const ListEntry& entry, int32_t wanted) { return entry.key < wanted; });
+    if (it != items.end() && it->key == key) it->component = nullptr;
     c._listIndex[list] = -1;
     _listDirty[list] = true;
 }
@@ -242,14 +259,11 @@ void World::RunList(int list) {
         // calls ahead, and for its object once the component is there, hides most of the wait
         // for their memory behind the calls in between.
         if (i + PrefetchAhead < count)
-            if (const Component* ahead = items[i + PrefetchAhead]) __builtin_prefetch(ahead);
+            if (const Component* ahead = items[i + PrefetchAhead].component) __builtin_prefetch(ahead);
         if (i + PrefetchAhead / 2 < count)
-            if (const Component* near = items[i + PrefetchAhead / 2]; near && near->_object) {
-                // Reading a position looks at the parent first, then the local placement.
-                __builtin_prefetch(&near->_object->_parent);
-                __builtin_prefetch(&near->_object->_localPosition);
-            }
-        Component* c = items[i];
+            if (const Component* near = items[i + PrefetchAhead / 2].component; near && near->_object)
+                __builtin_prefetch(near->_object);  // its transform lies in its first line
+        Component* c = items[i].component;
         if (!c || !c->_started || c->_destroyed) continue;
         Guarded(c, [&] {
             switch (list) {
@@ -264,27 +278,22 @@ void World::RunList(int list) {
                     break;
             }
         });
-        if (items[i] == c && !(c->_hooks & bits[list])) {
-            items[i] = nullptr;
+        if (items[i].component == c && !(c->_hooks & bits[list])) {
+            items[i].component = nullptr;
             c->_listIndex[list] = -1;
             _listDirty[list] = true;
         }
     }
     if (!_listDirty[list]) return;
-    size_t out = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (!items[i]) continue;
-        items[i]->_listIndex[list] = static_cast<int32_t>(out);
-        items[out++] = items[i];
-    }
-    items.resize(out);
+    std::erase_if(items, [](const ListEntry& entry) { return !entry.component; });
     _listDirty[list] = false;
 }
 
 size_t World::PerFrameCallCount() const {
     size_t count = 0;
     for (auto& list : _lists)
-        count += std::count_if(list.begin(), list.end(), [](Component* c) { return c; });
+        count +=
+            std::count_if(list.begin(), list.end(), [](const ListEntry& entry) { return entry.component; });
     return count;
 }
 

@@ -153,7 +153,17 @@ private:
     std::vector<PendingLoad> _pendingLoads;
     std::vector<std::string> _pendingUnloads;
 
-    std::vector<Component*> _lists[3];  ///< Update, FixedUpdate, LateUpdate.
+    /// A component on a per-frame list with the number it was given on joining, which it also
+    /// keeps in its `_listIndex`. Numbers rise along a list, so one that leaves is found by a
+    /// search of the list alone, and closing the gaps moves entries without writing to (and so
+    /// without fetching) the components of a crowd.
+    struct ListEntry {
+        Component* component;
+        int32_t key;
+    };
+    void RenumberList(int list);
+    std::vector<ListEntry> _lists[3];  ///< Update, FixedUpdate, LateUpdate.
+    int32_t _nextKey[3] = {0, 0, 0};
     bool _listDirty[3] = {false, false, false};
     std::vector<Handle> _pendingStarts;
     std::vector<Handle> _destroyQueue;

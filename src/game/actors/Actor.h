@@ -58,6 +58,7 @@ public:
     Engine::Event<>& OnDie() { return _onDie; }
     AilmentHandler& Ailment() const;
 
+    // What every step of a crowd reads comes first, next to the component's own flags.
     bool Invincible = false;  ///< True while the hit blink runs; damage still lands in full.
 
 protected:
@@ -74,28 +75,29 @@ protected:
     glm::vec3 Where() const;
     IFrameManager& IFrames() const;
 
+    bool _init = false;
+    bool _isPaused = false;
+    bool _isDead = false;
+    /// Whether the ailment handler runs an ailment: the per-step paths look at its flags only
+    /// then, instead of reaching into the handler every step.
+    bool _ailing = false;
+    Engine::Ref<Engine::Rigidbody2D> _rigid;
+
     Engine::Ref<Engine::SpriteRenderer> _sprite;
     std::shared_ptr<Effects::EffectData> _damageData;
     std::shared_ptr<Effects::EffectData> _deathData;
-    Engine::Ref<Engine::Rigidbody2D> _rigid;
     Engine::Ref<Engine::Animator> _anim;
     Engine::Ref<AilmentHandler> _ailmentHandler;
     Engine::Event<> _onDie;
     std::shared_ptr<Engine::Template> _zapField;
     Engine::Ref<IFrameManager> _iFrameManager;
-
-    int _hp = 0;
-    std::shared_ptr<Morvanthel::ActorData> _data;
-    bool _isDead = false;
-    bool _init = false;
-    bool _isPaused = false;
     float _defaultAnimSpeed = 1;
     bool _isAnimNotNull = false;
     bool _isDamageDataNotNull = false;
     bool _isDeathDataNotNull = false;
-    /// Whether the ailment handler runs an ailment: the per-step paths look at its flags only
-    /// then, instead of reaching into the handler every step.
-    bool _ailing = false;
+    int _hp = 0;
+    /// Last, so that it lies next to what a derived actor reads each step.
+    std::shared_ptr<Morvanthel::ActorData> _data;
 
 private:
     friend class AilmentHandler;

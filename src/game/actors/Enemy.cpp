@@ -18,6 +18,8 @@ void Enemy::Initialize(std::shared_ptr<Morvanthel::ActorData> data) {
     Turn();
     ActorRun& run = ActorRun::Require();
     _playerTransform = Engine::Ref<Engine::Object>(run.Avatar());
+    // Without a detector the enemy walks as on plain ground.
+    if (BiomeDetector* detector = _biomeDetector.Get()) detector->Inform(*this);
     if (_isBoss) run.SetEnemyHPBar(true, data->_name);
     Actor::Initialize(std::move(data));
 }
@@ -38,20 +40,6 @@ void Enemy::Update() {
     if (_actualSpeed <= _data->_speed) _actualSpeed += SpeedRecovery;
 }
 
-float Enemy::BiomeFactor() const {
-    const BiomeDetector& detector = *_biomeDetector;
-    switch (detector.CurrentBiome) {
-        case BiomeType::MagicTiles:
-            return detector.MagicTileSpeed;
-        case BiomeType::Bricks:
-            return detector.BrickSpeed;
-        case BiomeType::Swamp:
-            return detector.SwampSpeed;
-        default:
-            return 1;
-    }
-}
-
 void Enemy::FixedUpdate() {
     if (!_init || _isPaused) return;
     Engine::Rigidbody2D* rigid = _rigid.Get();
@@ -67,7 +55,7 @@ void Enemy::FixedUpdate() {
     }
     Engine::Object* player = _playerTransform.Get();
     if (!player) return;
-    float step = BiomeFactor() * (zapped ? _actualSpeed * ZapStepFactor : _actualSpeed);
+    float step = _biomeFactor * (zapped ? _actualSpeed * ZapStepFactor : _actualSpeed);
     glm::vec2 from = glm::vec2(GetObject().Position());
     glm::vec2 offset = glm::vec2(player->Position()) - from;
     float distance = glm::length(offset);

@@ -34,13 +34,16 @@ protected:
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
 private:
-    float BiomeFactor() const;
+    friend class BiomeDetector;
 
-    bool _isBoss = false;
-    Engine::Ref<BiomeDetector> _biomeDetector;
-    bool _xFlip = false;
-    Engine::Ref<Engine::Object> _playerTransform;
+    // The chase state comes first: the physics step and the frame read it for every enemy.
     float _actualSpeed = 0;
+    /// The pace factor of the ground it stands on, as its detector last told it.
+    float _biomeFactor = 1;
+    bool _xFlip = false;
+    bool _isBoss = false;
+    Engine::Ref<Engine::Object> _playerTransform;
+    Engine::Ref<BiomeDetector> _biomeDetector;
 };
 
 }  // namespace Morvanthel
