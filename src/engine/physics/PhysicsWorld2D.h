@@ -78,6 +78,11 @@ public:
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
     BodyState& StateOf(const Rigidbody2D& body) { return _states[size_t(body._index)]; }
+    /// The state of a body that the current world simulates, or none.
+    static BodyState* FindState(const Rigidbody2D& body) {
+        PhysicsWorld2D* world = Find();
+        return world && body._body && body._index >= 0 ? &world->StateOf(body) : nullptr;
+    }
     /// A static body standing at an object, for colliders that have no Rigidbody2D; triggers
     /// get one on the shelf.
     b2Body* AcquireStandingBody(Object& object, bool trigger);

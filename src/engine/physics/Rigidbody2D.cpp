@@ -145,19 +145,18 @@ void Rigidbody2D::MarkColliders() {
 }
 
 void Rigidbody2D::NoteLayers() {
-    auto* world = PhysicsWorld2D::Find();
-    if (!_body || _index < 0 || !world) return;
+    auto* state = PhysicsWorld2D::FindState(*this);
+    if (!state) return;
     uint32_t layers = 0;
     for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext())
         if (int layer = fixture->GetFilterData().categoryBits; layer < Layers::MaxLayers)
             layers |= 1u << layer;
-    world->StateOf(*this).fixtureLayers = layers;
+    state->fixtureLayers = layers;
 }
 
 void Rigidbody2D::SetSleepHeld(bool held) {
     _sleepHeld = held;
-    auto* world = PhysicsWorld2D::Find();
-    if (_body && _index >= 0 && world) world->StateOf(*this).sleepHeld = held;
+    if (auto* state = PhysicsWorld2D::FindState(*this)) state->sleepHeld = held;
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -183,8 +182,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetFixedRotation(bool fixed) {
     _fixedRotation = fixed;
     if (!_body) return;
-    if (auto* world = PhysicsWorld2D::Find(); world && _index >= 0)
-        world->StateOf(*this).fixedRotation = fixed;
+    if (auto* state = PhysicsWorld2D::FindState(*this)) state->fixedRotation = fixed;
     _body->SetFixedRotation(fixed);
     UpdateMass();
 }
@@ -220,23 +218,19 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 position) {
-    auto* world = PhysicsWorld2D::Find();
-    if (!_body || _index < 0 || !world) return;
-    _sleepHeld = false;
-    auto& state = world->StateOf(*this);
-    state.sleepHeld = false;
-    state.moveTarget = position;
-    state.movePending = true;
+    auto* state = PhysicsWorld2D::FindState(*this);
+    if (!state) return;
+    _sleepHeld = state->sleepHeld = false;
+    state->moveTarget = position;
+    state->movePending = true;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-    auto* world = PhysicsWorld2D::Find();
-    if (!_body || _index < 0 || !world) return;
-    _sleepHeld = false;
-    auto& state = world->StateOf(*this);
-    state.sleepHeld = false;
-    state.turnTarget = degrees;
-    state.turnPending = true;
+    auto* state = PhysicsWorld2D::FindState(*this);
+    if (!state) return;
+    _sleepHeld = state->sleepHeld = false;
+    state->turnTarget = degrees;
+    state->turnPending = true;
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
@@ -255,10 +249,7 @@ void Rigidbody2D::Sleep() {
     if (!_body) return;
     _sleepPosition = PhysicsWorld2D::ToGlm(_body->GetPosition());
     _sleepAngle = _body->GetAngle();
-    if (auto* world = PhysicsWorld2D::Find(); world && _index >= 0) {
-        auto& state = world->StateOf(*this);
-        state.movePending = state.turnPending = false;
-    }
+    if (auto* state = PhysicsWorld2D::FindState(*this)) state->movePending = state->turnPending = false;
     _body->SetAwake(false);
 }
 
@@ -270,20 +261,18 @@ void Rigidbody2D::WakeUp() {
 bool Rigidbody2D::IsAwake() const { return _body ? _body->IsAwake() : !_sleepHeld; }
 
 glm::vec2 Rigidbody2D::InterpolatedPosition(float alpha) const {
-    auto* world = PhysicsWorld2D::Find();
-    if (!_body || _index < 0 || !world) return glm::vec2(GetObject().Position());
-    const auto& state = world->StateOf(*this);
-    if (!_interpolate) return state.position;
-    return glm::mix(state.previousPosition, state.position, std::clamp(alpha, 0.0f, 1.0f));
+    const auto* state = PhysicsWorld2D::FindState(*this);
+    if (!state) return glm::vec2(GetObject().Position());
+    if (!_interpolate) return state->position;
+    return glm::mix(state->previousPosition, state->position, std::clamp(alpha, 0.0f, 1.0f));
 }
 
 float Rigidbody2D::InterpolatedRotation(float alpha) const {
-    auto* world = PhysicsWorld2D::Find();
-    if (!_body || _index < 0 || !world) return GetObject().RotationZ();
-    const auto& state = world->StateOf(*this);
-    if (!_interpolate) return state.angle;
-    return state.previousAngle +
-           WrapDegrees(state.angle - state.previousAngle) * std::clamp(alpha, 0.0f, 1.0f);
+    const auto* state = PhysicsWorld2D::FindState(*this);
+    if (!state) return GetObject().RotationZ();
+    if (!_interpolate) return state->angle;
+    return state->previousAngle +
+           WrapDegrees(state->angle - state->previousAngle) * std::clamp(alpha, 0.0f, 1.0f);
 }
 
 }  // namespace Engine
