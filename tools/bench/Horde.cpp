@@ -153,8 +153,9 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
         time += Engine::Time::FixedDeltaTime;
         avatar.SetPosition(glm::vec3(spec.AvatarAt(time), 0));
         player->HP = AvatarHp;
+        // A dead enemy's object is destroyed at the end of the frame it died in.
         for (auto& slot : enemies)
-            if (!slot || slot->IsDead()) spawn(slot);
+            if (!slot) spawn(slot);
         for (auto& shot : shots) {
             if (glm::distance(shot->GetObject().Position(), avatar.Position()) <= HordeSpec::ShotRange)
                 continue;

@@ -75,6 +75,9 @@ struct FrameStats {
     static FrameStats Of(std::vector<double> frames);
 };
 
+/// The run of median mean among several runs of one workload.
+FrameStats Median(std::vector<FrameStats> runs);
+
 /// Mean depth of overlap of the touching pairs among circles of one radius.
 double MeanOverlap(const std::vector<glm::vec2>& centres, float radius);
 

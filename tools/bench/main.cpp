@@ -27,6 +27,13 @@ FrameStats FrameStats::Of(std::vector<double> frames) {
     return stats;
 }
 
+FrameStats Median(std::vector<FrameStats> runs) {
+    if (runs.empty()) return {};
+    std::sort(runs.begin(), runs.end(),
+              [](const FrameStats& a, const FrameStats& b) { return a.mean < b.mean; });
+    return runs[runs.size() / 2];
+}
+
 double MeanOverlap(const std::vector<glm::vec2>& centres, float radius) {
     // Sorted along x, each circle meets only those within a diameter further on.
     std::vector<glm::vec2> sorted = centres;
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
     std::vector<int> sizes;
     bool gameSide = true, bareSide = true, packedOnly = false;
     constexpr int PackedEnemies = 1000;
+    constexpr int Rounds = 3;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--game")
@@ -99,22 +107,34 @@ int main(int argc, char** argv) {
         std::printf("%s n=%d game_ms=%.3f p99_ms=%.3f box2d_ms=%.3f ratio=%.2f", name, n, game.mean, game.p99,
                     bare.mean, bare.mean > 0 ? game.mean / bare.mean : 0.0);
     };
+    // Each side runs several times, in turn with the other, and the run of median cost stands
+    // for it: a neighbour that slows the machine for a few seconds moves one run, not the ratio.
+    auto measure = [&](const HordeSpec& spec, FrameStats& game, FrameStats& bare) {
+        std::vector<FrameStats> games, bares;
+        for (int round = 0; round < Rounds; ++round) {
+            if (gameSide) games.push_back(RunGameHorde(spec));
+            if (bareSide) bares.push_back(RunBareHorde(spec));
+        }
+        for (const FrameStats& run : games)
+            if (run.objectsMade != 0) status = 1;  // firing and hitting must reuse pooled objects
+        game = Median(std::move(games));
+        bare = Median(std::move(bares));
+    };
     for (int n : sizes) {
         HordeSpec spec;
         spec.enemies = n;
-        FrameStats game = gameSide ? RunGameHorde(spec) : FrameStats{};
-        FrameStats bare = bareSide ? RunBareHorde(spec) : FrameStats{};
+        FrameStats game, bare;
+        measure(spec, game, bare);
         print("horde", n, game, bare);
         std::printf("\n");
         std::fflush(stdout);
-        if (game.objectsMade != 0) status = 1;  // firing and hitting must reuse pooled objects
     }
     if (!only || packedOnly) {
         HordeSpec spec;
         spec.enemies = PackedEnemies;
         spec.packed = true;
-        FrameStats game = gameSide ? RunGameHorde(spec) : FrameStats{};
-        FrameStats bare = bareSide ? RunBareHorde(spec) : FrameStats{};
+        FrameStats game, bare;
+        measure(spec, game, bare);
         print("packed", spec.enemies, game, bare);
         std::printf(" overlap=%.3f box2d_overlap=%.3f\n", game.overlap, bare.overlap);
         std::fflush(stdout);
