@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -19,11 +20,6 @@ constexpr int MaxEventRepeats = 1000;
 
 /// How many animators ahead a step asks for memory.
 constexpr size_t PrefetchAhead = 8;
-
-void PrefetchSlot(Handle handle) {
-    if (const Detail::EntitySlots* table = Detail::slotTable; table && handle.index < table->slots.size())
-        __builtin_prefetch(&table->slots[handle.index]);
-}
 
 }  // namespace
 
@@ -52,7 +48,7 @@ struct AnimatorList {
         for (size_t i = 0; i < count; ++i) {
             // Animators of pooled shots and effects lie all over the heap: their slots are asked
             // for a few steps ahead, and the animators once their slots are there.
-            if (i + PrefetchAhead < count) PrefetchSlot(animators[i + PrefetchAhead]);
+            if (i + PrefetchAhead < count) Prefetch::Slot(animators[i + PrefetchAhead]);
             if (i + PrefetchAhead / 2 < count)
                 if (const Entity* near = Entity::Resolve(animators[i + PrefetchAhead / 2]))
                     __builtin_prefetch(near);

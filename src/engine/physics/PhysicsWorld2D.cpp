@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/Layers.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -27,12 +28,6 @@ T* Resolve(Handle handle) {
 /// How many bodies ahead the step loops ask for the memory they are about to touch: each body
 /// lies in its own allocation, and waiting for it one at a time is most of what they cost.
 constexpr size_t PrefetchAhead = 8;
-constexpr size_t CacheLine = 64;
-
-void Prefetch(const void* at, size_t lines) {
-    const char* p = static_cast<const char*>(at);
-    for (size_t i = 0; i < lines; ++i) __builtin_prefetch(p + i * CacheLine);
-}
 
 }  // namespace
 
@@ -259,6 +254,8 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
     state.body = body._body;
     state.object = &body.GetObject();
     state.rigidbody = &body;
+    state.drag = body._body->GetLinearDamping();
+    state.gravityScale = body._body->GetGravityScale();
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
@@ -430,8 +427,7 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
                 // Travel there in one step: undo what the step adds (gravity) and takes (drag).
                 glm::vec2 velocity = (target - ToGlm(body->GetPosition())) / dt;
                 if (dynamic)
-                    velocity = velocity * (1 + dt * body->GetLinearDamping()) -
-                               dt * body->GetGravityScale() * ToGlm(gravity);
+                    velocity = velocity * (1 + dt * state.drag) - dt * state.gravityScale * ToGlm(gravity);
                 if (!state.moved) state.heldVelocity = ToGlm(body->GetLinearVelocity());
                 state.moved = true;
                 body->SetLinearVelocity(ToB2(velocity));
@@ -458,13 +454,13 @@ void PhysicsWorld2D::SyncBeforeStep(float dt) {
 }
 
 void PhysicsWorld2D::PrefetchBodies(size_t index, bool objects) const {
-    // A body's pose, flags and velocity lie in its first two lines; writing an object's pose
-    // reaches from its position to its children.
-    constexpr size_t bodyLines = 2, objectLines = sizeof(Object) / CacheLine + 1;
+    // A body's type, flags, pose and velocity lie in its first 76 bytes; writing an object's
+    // pose touches its leading bytes (and its children only when they need the visit).
+    constexpr size_t bodyBytes = 76;
     if (index + PrefetchAhead >= _states.size()) return;
     const BodyState& next = _states[index + PrefetchAhead];
-    Prefetch(next.body, bodyLines);
-    if (objects) Prefetch(next.object, objectLines);
+    Prefetch::Range(next.body, bodyBytes);
+    if (objects) Prefetch::Range(next.object, Object::HotBytes);
 }
 
 void PhysicsWorld2D::FollowHand(Rigidbody2D& rb, Object& object) {

@@ -45,6 +45,9 @@ public:
         glm::vec2 moveTarget{0};
         float heldAngular = 0;
         float turnTarget = 0;  ///< Degrees.
+        /// Its body's linear drag and gravity scale, which a move reads: in the body they lie
+        /// lines beyond its pose.
+        float drag = 0, gravityScale = 1;
         /// The layers its fixtures are filtered with, as bits; while a collider leaves, it may
         /// still name that one's layer.
         uint32_t fixtureLayers = 0;

@@ -167,11 +167,13 @@ void Rigidbody2D::SetMass(float mass) {
 void Rigidbody2D::SetGravityScale(float scale) {
     _gravityScale = scale;
     if (_body) _body->SetGravityScale(scale);
+    if (auto* state = PhysicsWorld2D::FindState(*this)) state->gravityScale = scale;
 }
 
 void Rigidbody2D::SetDrag(float drag) {
     _linearDrag = drag;
     if (_body) _body->SetLinearDamping(drag);
+    if (auto* state = PhysicsWorld2D::FindState(*this)) state->drag = drag;
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {

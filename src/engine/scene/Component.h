@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Entity.h"
@@ -57,6 +58,30 @@ protected:
     /// frame on; one put back earlier in the frame (in a physics callback) is called this frame.
     void SetUpdating(bool updating);
 
+    /// The leading bytes of a companion that the physics step's pass asks for: its flags, and
+    /// the fields that its type puts first.
+    static constexpr size_t CompanionBytes = 80;
+    static constexpr size_t MaxHotBytes = 128;
+
+protected:
+    /// Names a component that this one's FixedUpdate reaches through a Ref (the body that it
+    /// steers), so that the physics step's pass asks for its slot and leading bytes a few calls
+    /// ahead, as it does for this component and its object. Only a hint: nothing reads through
+    /// it.
+    template <class T>
+    void SetCompanion(const Ref<T>& companion) {
+        _companion = companion.Get();
+        _companionHandle = companion.GetHandle();
+    }
+
+    /// Names the stretch of fields, from `first` on, that the component's per-frame hooks read
+    /// besides its own flags, for the frame's passes to ask for ahead. At most two lines' worth
+    /// is asked for; more is best kept out of the stretch.
+    void SetHotFields(const void* first, size_t bytes) {
+        _hotOffset = uint16_t(static_cast<const char*>(first) - reinterpret_cast<const char*>(this));
+        _hotBytes = uint16_t(std::min(bytes, MaxHotBytes));
+    }
+
 private:
     friend class World;
     friend class Object;
@@ -73,6 +98,8 @@ private:
     };
 
     Object* _object = nullptr;
+    const Entity* _companion = nullptr;
+    Handle _companionHandle;
     bool _enabled = true;
     bool _awoken = false;
     bool _enabledCalled = false;  ///< OnEnable ran and OnDisable has not.
@@ -82,6 +109,7 @@ private:
     bool _updateIdle = false;  ///< Taken off the Update calls by SetUpdating(false).
     uint8_t _hooks = 0x7f;     ///< Hooks not yet seen to be empty.
     int32_t _listIndex[3] = {-1, -1, -1};
+    uint16_t _hotOffset = 0, _hotBytes = 0;
 };
 
 }  // namespace Engine

@@ -14,6 +14,10 @@ class Scene;
 /// A scene object: a transform in a hierarchy, a layer, and its components.
 class Object final : public Entity {
 public:
+    /// The leading bytes, which hold all that a move, a position read and the physics
+    /// write-back touch (see the fields below).
+    static constexpr size_t HotBytes = 48;
+
     explicit Object(std::string name = "Object");
     ~Object() override;
 

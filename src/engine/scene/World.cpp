@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 #include "engine/tasks/Task.h"
 
@@ -256,13 +257,22 @@ void World::RunList(int list) {
     size_t count = items.size();  // components added during the pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         // A crowd's components and objects lie all over the heap: asking for a component a few
-        // calls ahead, and for its object once the component is there, hides most of the wait
-        // for their memory behind the calls in between.
+        // calls ahead, and once it is there for its object, the fields that it named hot and the
+        // companion that it drives, hides most of the wait for their memory behind the calls in
+        // between.
         if (i + PrefetchAhead < count)
-            if (const Component* ahead = items[i + PrefetchAhead].component) __builtin_prefetch(ahead);
+            if (const Component* ahead = items[i + PrefetchAhead].component)
+                Prefetch::Range(ahead, sizeof(Component));
         if (i + PrefetchAhead / 2 < count)
-            if (const Component* near = items[i + PrefetchAhead / 2].component; near && near->_object)
-                __builtin_prefetch(near->_object);  // its transform lies in its first line
+            if (const Component* near = items[i + PrefetchAhead / 2].component) {
+                if (near->_hotBytes)
+                    Prefetch::Range(reinterpret_cast<const char*>(near) + near->_hotOffset, near->_hotBytes);
+                if (near->_object) Prefetch::Range(near->_object, Object::HotBytes);
+                if (list == 1 && near->_companion) {
+                    Prefetch::Slot(near->_companionHandle);
+                    Prefetch::Range(near->_companion, Component::CompanionBytes);
+                }
+            }
         Component* c = items[i].component;
         if (!c || !c->_started || c->_destroyed) continue;
         Guarded(c, [&] {

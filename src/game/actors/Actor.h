@@ -58,9 +58,6 @@ public:
     Engine::Event<>& OnDie() { return _onDie; }
     AilmentHandler& Ailment() const;
 
-    // What every step of a crowd reads comes first, next to the component's own flags.
-    bool Invincible = false;  ///< True while the hit blink runs; damage still lands in full.
-
 protected:
     void Update() override;
     virtual void OnPause();
@@ -75,14 +72,6 @@ protected:
     glm::vec3 Where() const;
     IFrameManager& IFrames() const;
 
-    bool _init = false;
-    bool _isPaused = false;
-    bool _isDead = false;
-    /// Whether the ailment handler runs an ailment: the per-step paths look at its flags only
-    /// then, instead of reaching into the handler every step.
-    bool _ailing = false;
-    Engine::Ref<Engine::Rigidbody2D> _rigid;
-
     Engine::Ref<Engine::SpriteRenderer> _sprite;
     std::shared_ptr<Effects::EffectData> _damageData;
     std::shared_ptr<Effects::EffectData> _deathData;
@@ -96,7 +85,20 @@ protected:
     bool _isDamageDataNotNull = false;
     bool _isDeathDataNotNull = false;
     int _hp = 0;
-    /// Last, so that it lies next to what a derived actor reads each step.
+
+    // What every step of a crowd reads comes last, next to what a derived actor adds, so that
+    // one stretch holds it all for the frame to ask for ahead (see `SetHotFields`).
+public:
+    bool Invincible = false;  ///< True while the hit blink runs; damage still lands in full.
+
+protected:
+    bool _init = false;
+    bool _isPaused = false;
+    bool _isDead = false;
+    /// Whether the ailment handler runs an ailment: the per-step paths look at its flags only
+    /// then, instead of reaching into the handler every step.
+    bool _ailing = false;
+    Engine::Ref<Engine::Rigidbody2D> _rigid;
     std::shared_ptr<Morvanthel::ActorData> _data;
 
 private:

@@ -14,8 +14,14 @@ void Enemy::Describe(Engine::Schema<Enemy>& type) {
     type.Base<Actor>().Field("_isBoss", &Enemy::_isBoss).Field("_biomeDetector", &Enemy::_biomeDetector);
 }
 
+Enemy::Enemy() {
+    const auto* first = reinterpret_cast<const char*>(&Invincible);
+    SetHotFields(first, size_t(reinterpret_cast<const char*>(this + 1) - first));
+}
+
 void Enemy::Initialize(std::shared_ptr<Morvanthel::ActorData> data) {
     Turn();
+    SetCompanion(_rigid);  // every step moves it
     ActorRun& run = ActorRun::Require();
     _playerTransform = Engine::Ref<Engine::Object>(run.Avatar());
     // Without a detector the enemy walks as on plain ground.

@@ -16,6 +16,8 @@ public:
 
     static void Describe(Engine::Schema<Enemy>& type);
 
+    Enemy();
+
     void Initialize(std::shared_ptr<Morvanthel::ActorData> data) override;
     /// Lowers the current chase speed; past zero the enemy walks away.
     void AddKnockback(float force) override { _actualSpeed -= force; }
@@ -36,7 +38,8 @@ protected:
 private:
     friend class BiomeDetector;
 
-    // The chase state comes first: the physics step and the frame read it for every enemy.
+    // The chase state follows the actor's own step state: the physics step and the frame read
+    // both for every enemy.
     float _actualSpeed = 0;
     /// The pace factor of the ground it stands on, as its detector last told it.
     float _biomeFactor = 1;
