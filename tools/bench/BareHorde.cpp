@@ -108,7 +108,8 @@ FrameStats RunBareHorde(const HordeSpec& spec) {
             }
         if (frame >= HordeSpec::WarmupFrames) frames.push_back(ThreadMs() - start);
     }
-    std::fprintf(stderr, "bare horde n=%d: %d kills %ld hits\n", spec.enemies, kills, listener.total);
+    std::fprintf(stderr, "bare horde n=%d: %d kills, %ld hits, %d bodies, %d contacts\n", spec.enemies, kills,
+                 listener.total, world.GetBodyCount(), world.GetContactCount());
     std::vector<glm::vec2> centres;
     centres.reserve(enemies.size());
     for (b2Body* body : enemies) centres.push_back({body->GetPosition().x, body->GetPosition().y});

@@ -11,6 +11,7 @@
 #include "engine/host/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -65,6 +66,17 @@ glm::vec3 Ring(glm::vec3 centre, float spread) {
     return centre + glm::vec3(direction * distance, 0);
 }
 
+/// Tells the bench that its enemy has gone (killed, or removed on touching the avatar), so that
+/// the bench need not look at every enemy each frame to find the few it must replace.
+class Watcher : public Engine::Component {
+public:
+    std::vector<size_t>* gone = nullptr;
+    size_t slot = 0;
+
+protected:
+    void OnDestroy() override { gone->push_back(slot); }
+};
+
 /// Objects in one instance: an object and everything under it.
 size_t CountObjects(const Engine::Object& object) {
     size_t count = 1;
@@ -98,19 +110,23 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
     const float startKnockback = Enemy::SpeedRecovery - step;
     auto enemyTemplate = Engine::Content::LoadTemplate("run/horde_enemy");
     std::vector<Engine::Ref<Enemy>> enemies(size_t(spec.enemies));
+    std::vector<size_t> gone, replacing;
     size_t objectsPerEnemy = 0;
     long spawned = 0;
-    auto spawn = [&](Engine::Ref<Enemy>& slot) {
+    auto spawn = [&](size_t slot) {
         Engine::Object& object = Engine::Content::Instantiate(*enemyTemplate, nullptr,
                                                               Ring(avatar.Position(), spec.StartSpread()));
         Enemy* enemy = object.GetComponent<Enemy>();
         enemy->Initialize(data);
         enemy->AddKnockback(startKnockback);
-        slot = Engine::Ref<Enemy>(enemy);
+        auto& watcher = object.AddComponent<Watcher>();
+        watcher.gone = &gone;
+        watcher.slot = slot;
+        enemies[slot] = Engine::Ref<Enemy>(enemy);
         objectsPerEnemy = CountObjects(object);
         ++spawned;
     };
-    for (auto& slot : enemies) spawn(slot);
+    for (size_t slot = 0; slot < enemies.size(); ++slot) spawn(slot);
 
     // Shots go out as a gun fires them: taken from the avatar's pool, set up with one record,
     // and given back once they are out of range.
@@ -153,9 +169,9 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
         time += Engine::Time::FixedDeltaTime;
         avatar.SetPosition(glm::vec3(spec.AvatarAt(time), 0));
         player->HP = AvatarHp;
-        // A dead enemy's object is destroyed at the end of the frame it died in.
-        for (auto& slot : enemies)
-            if (!slot) spawn(slot);
+        std::swap(gone, replacing);
+        for (size_t slot : replacing) spawn(slot);
+        replacing.clear();
         for (auto& shot : shots) {
             if (glm::distance(shot->GetObject().Position(), avatar.Position()) <= HordeSpec::ShotRange)
                 continue;
@@ -175,9 +191,12 @@ FrameStats RunGameHorde(const HordeSpec& spec) {
     long orbsMade = orbs->CountAll() - orbsBefore;
     long made = long(world.CreatedObjectCount() - createdBefore) -
                 (spawned - spawnedBefore) * long(objectsPerEnemy) - orbsMade;
+    b2World& physics = Engine::PhysicsWorld2D::Get().Box2D();
     std::fprintf(stderr,
-                 "game horde n=%d: %d kills, %ld hits, %ld orbs lying, %ld objects made by shots and hits\n",
-                 spec.enemies, run->ScoreManager()->EnemiesKilled, hits, long(orbs->ActiveCount()), made);
+                 "game horde n=%d: %d kills, %ld hits, %ld orbs lying, %ld objects made by shots and hits, "
+                 "%d bodies, %d contacts\n",
+                 spec.enemies, run->ScoreManager()->EnemiesKilled, hits, long(orbs->ActiveCount()), made,
+                 physics.GetBodyCount(), physics.GetContactCount());
     Engine::World::Shutdown();
     FrameStats stats = FrameStats::Of(std::move(frames));
     stats.objectsMade = made;
