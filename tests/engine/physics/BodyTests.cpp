@@ -15,11 +15,12 @@ TEST_F(BodyTest, MovePositionAppliesAtTheNextStepAndLeavesNoVelocity) {
         Object& mover = Make("mover", {0, 0}, type, false, true);
         auto& body = *mover.GetComponent<Rigidbody2D>();
         body.SetDrag(2);
+        body.SetGravityScale(3);
         body.MovePosition({1, 0.5f});
         EXPECT_EQ(mover.Position(), glm::vec3(0)) << "nothing moves before the step";
         Frames(1);
         EXPECT_NEAR(mover.Position().x, 1, 1e-3f);
-        EXPECT_NEAR(mover.Position().y, 0.5f, 1e-3f) << "gravity and drag are accounted for";
+        EXPECT_NEAR(mover.Position().y, 0.5f, 1e-3f) << "gravity, its scale and drag are accounted for";
         EXPECT_NEAR(glm::length(body.Velocity()), 0, 1e-4f);
         World::Get().Destroy(mover);
         Frames(1);
