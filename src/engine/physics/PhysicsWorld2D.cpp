@@ -258,6 +258,40 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
     state.gravityScale = body._body->GetGravityScale();
 }
 
+b2Body* PhysicsWorld2D::MakeBody(const b2BodyDef& def) {
+    if (_spareBodies.empty()) return _world->CreateBody(&def);
+    b2Body* body = _spareBodies.back();
+    _spareBodies.pop_back();
+    // A change of type is what clears the forces that it was given before it went.
+    body->SetType(def.type == b2_staticBody ? b2_kinematicBody : b2_staticBody);
+    body->SetType(def.type);
+    body->SetFixedRotation(def.fixedRotation);  // stops its spin: before the velocities
+    body->SetBullet(def.bullet);
+    body->SetSleepingAllowed(def.allowSleep);
+    body->SetLinearDamping(def.linearDamping);
+    body->SetAngularDamping(def.angularDamping);
+    body->SetGravityScale(def.gravityScale);
+    body->SetTransform(def.position, def.angle);
+    body->SetLinearVelocity(def.linearVelocity);
+    body->SetAngularVelocity(def.angularVelocity);
+    body->SetAwake(def.awake);
+    body->GetUserData() = def.userData;
+    body->SetEnabled(def.enabled);
+    return body;
+}
+
+void PhysicsWorld2D::FreeBody(b2Body* body) {
+    // Enough for the deaths and births of a few frames; a scene that empties lets the rest go.
+    constexpr size_t MaxSpareBodies = 256;
+    if (body->GetFixtureList() || _spareBodies.size() >= MaxSpareBodies) {
+        _world->DestroyBody(body);
+        return;
+    }
+    body->SetEnabled(false);
+    body->GetUserData() = b2BodyUserData();
+    _spareBodies.push_back(body);
+}
+
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
     if (body._index < 0) return;
     size_t index = body._index;

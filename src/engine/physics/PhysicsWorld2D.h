@@ -81,6 +81,13 @@ public:
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
     BodyState& StateOf(const Rigidbody2D& body) { return _states[size_t(body._index)]; }
+    /// A body for a Rigidbody2D, set up as `def` says: one that a removed Rigidbody2D left
+    /// behind when there is one, so that a crowd whose members come and go keeps its bodies in
+    /// the places where each step walks them, as a crowd that lives on does.
+    b2Body* MakeBody(const b2BodyDef& def);
+    /// Lets a Rigidbody2D's body go once its fixtures are gone: it waits, switched off, for the
+    /// next Rigidbody2D.
+    void FreeBody(b2Body* body);
     /// The state of a body that the current world simulates, or none.
     static BodyState* FindState(const Rigidbody2D& body) {
         PhysicsWorld2D* world = Find();
@@ -204,9 +211,10 @@ private:
     std::unique_ptr<b2World> _shelf;
     std::array<std::unique_ptr<b2DynamicTree>, Layers::MaxLayers> _shelfTrees;
     std::array<int, Layers::MaxLayers> _shelfCounts{};
-    uint32_t _shelfLayers = 0;       ///< Layers that have a shelved fixture.
-    std::vector<BodyState> _states;  ///< Every body that exists; each leaves when it goes.
-    std::vector<Handle> _triggers;   ///< Trigger colliders on bodies in the simulation.
+    uint32_t _shelfLayers = 0;          ///< Layers that have a shelved fixture.
+    std::vector<BodyState> _states;     ///< Every body that exists; each leaves when it goes.
+    std::vector<b2Body*> _spareBodies;  ///< Switched off, waiting for MakeBody.
+    std::vector<Handle> _triggers;      ///< Trigger colliders on bodies in the simulation.
     std::unordered_map<uint32_t, Standing> _standing;
     std::vector<Pair> _pairs, _nextPairs;          ///< Trigger pairs, sorted.
     std::unordered_map<uint64_t, Touch> _touches;  ///< Solid pairs with touching contacts or entered.

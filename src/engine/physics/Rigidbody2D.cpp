@@ -40,7 +40,7 @@ Rigidbody2D::~Rigidbody2D() {
         for (Handle handle : std::vector<Handle>(_colliders))
             if (auto* collider = static_cast<Collider2D*>(Entity::Resolve(handle))) collider->Detach();
         PhysicsWorld2D::Find()->RemoveBody(*this);
-        PhysicsWorld2D::Find()->Box2D().DestroyBody(_body);
+        PhysicsWorld2D::Find()->FreeBody(_body);
     }
     if (_body) GetObject().Unwatch();
     _body = nullptr;
@@ -67,7 +67,7 @@ void Rigidbody2D::CreateBody() {
     def.awake = !_sleepHeld;
     def.enabled = _simulated;
     def.userData.pointer = PhysicsWorld2D::Pack(GetHandle());
-    _body = world.Box2D().CreateBody(&def);
+    _body = world.MakeBody(def);
     world.AddBody(*this);
     // Hand moves of the object are reported to the world rather than looked for every step.
     object.Watch();
@@ -99,7 +99,7 @@ void Rigidbody2D::DestroyBody() {
         for (Handle handle : colliders)
             if (auto* collider = static_cast<Collider2D*>(Entity::Resolve(handle))) collider->Detach();
         world->RemoveBody(*this);
-        world->Box2D().DestroyBody(_body);
+        world->FreeBody(_body);
     }
     GetObject().Unwatch();
     _body = nullptr;

@@ -27,6 +27,31 @@ TEST_F(BodyTest, MovePositionAppliesAtTheNextStepAndLeavesNoVelocity) {
     }
 }
 
+TEST_F(BodyTest, ABodyMadeAfterAnotherWentStartsAfresh) {
+    // The physics world hands a body that went to the next one made: nothing of the first (its
+    // push, speed, spin, drag or gravity scale, or whose contacts it reports) may carry over.
+    Physics2D::SetGravity({0, -10});
+    Object& old = Make("old", {0, 0}, Body::Dynamic, false, true);
+    auto& first = *old.GetComponent<Rigidbody2D>();
+    first.SetDrag(50);
+    first.SetGravityScale(0);
+    first.SetVelocity({3, 0});
+    first.SetAngularVelocity(90);
+    first.AddForce({5000, 0});
+    old.SetActive(false);  // its body goes at once, pushed and moving
+    World::Get().Destroy(old);
+    Object& fresh = Make("fresh", {4, 0}, Body::Dynamic, false, true);
+    Make("floor", {4, -2}, Body::None, false);
+    auto& body = *fresh.GetComponent<Rigidbody2D>();
+    Frames(1);
+    EXPECT_NEAR(fresh.Position().x, 4, 1e-4f) << "no push or speed of the body before it";
+    EXPECT_NEAR(body.Velocity().y, -10.0f / 60, 1e-3f) << "its own gravity scale and drag";
+    EXPECT_NEAR(body.AngularVelocity(), 0, 1e-4f);
+    Frames(60);
+    EXPECT_EQ(Count("fresh hits floor"), 1u) << "its contacts are its own";
+    EXPECT_EQ(Count("old hits floor"), 0u);
+}
+
 TEST_F(BodyTest, MovePositionCollidesOnTheWay) {
     Object& wall = Make("wall", {2, 0}, Body::None, false);
     Object& mover = Make("mover", {0, 0}, Body::Dynamic, false, true);
