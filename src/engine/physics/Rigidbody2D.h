@@ -98,6 +98,8 @@ private:
     void NoteLayers();
     void SetSleepHeld(bool held);
 
+    // First: a steering component names this one its companion, and the physics step's pass
+    // asks for these with the component's flags.
     b2Body* _body = nullptr;
     int _index =
         -1;  ///< Place in the physics world's body list, next to the body for the calls that need both.

@@ -58,12 +58,6 @@ protected:
     /// frame on; one put back earlier in the frame (in a physics callback) is called this frame.
     void SetUpdating(bool updating);
 
-    /// The leading bytes of a companion that the physics step's pass asks for: its flags, and
-    /// the fields that its type puts first.
-    static constexpr size_t CompanionBytes = 80;
-    static constexpr size_t MaxHotBytes = 128;
-
-protected:
     /// Names a component that this one's FixedUpdate reaches through a Ref (the body that it
     /// steers), so that the physics step's pass asks for its slot and leading bytes a few calls
     /// ahead, as it does for this component and its object. Only a hint: nothing reads through
@@ -75,8 +69,8 @@ protected:
     }
 
     /// Names the stretch of fields, from `first` on, that the component's per-frame hooks read
-    /// besides its own flags, for the frame's passes to ask for ahead. At most two lines' worth
-    /// is asked for; more is best kept out of the stretch.
+    /// besides its own flags, for the frame's passes to ask for ahead. At most 128 bytes are
+    /// asked for; what the hooks do not read is best kept out of the stretch.
     void SetHotFields(const void* first, size_t bytes) {
         _hotOffset = uint16_t(static_cast<const char*>(first) - reinterpret_cast<const char*>(this));
         _hotBytes = uint16_t(std::min(bytes, MaxHotBytes));
@@ -86,6 +80,11 @@ private:
     friend class World;
     friend class Object;
     friend class PhysicsWorld2D;
+
+    /// The leading bytes of a companion that the physics step's pass asks for: its flags, and
+    /// the fields that its type puts first.
+    static constexpr size_t CompanionBytes = 80;
+    static constexpr size_t MaxHotBytes = 128;
 
     enum Hook : uint8_t {
         UpdateHook = 1,
